@@ -1,0 +1,1 @@
+#include "BuildSetting.h"

@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the build needs; installs only what is missing, so it is cheap to call every time.
+set -euo pipefail
+
+packages=(
+  cmake ninja-build g++ pkg-config
+  libluajit-5.1-dev lua-lpeg-dev lua-socket-dev
+  libasio-dev libzip-dev zlib1g-dev libbz2-dev libssl-dev libcurl4-openssl-dev
+  libicu-dev nlohmann-json3-dev libglm-dev
+  googletest libgtest-dev libgmock-dev libbenchmark-dev
+  openssl ca-certificates python3
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  status=$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null || true)
+  [[ $status == "install ok installed" ]] || missing+=("$p")
+done
+[[ ${#missing[@]} -eq 0 ]] && exit 0
+
+echo "installing: ${missing[*]}" >&2
+sudo=()
+[[ $(id -u) -eq 0 ]] || sudo=(sudo)
+export DEBIAN_FRONTEND=noninteractive
+"${sudo[@]}" apt-get update -q
+"${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"

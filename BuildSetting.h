@@ -1,6 +1,9 @@
 #pragma once
-// Settings record of the build tools (script and bundle packing); nothing reads it at run time.
+// Settings of the shell. The instance fields are the build tools' record (script and bundle
+// packing; nothing reads them at run time). The static fields are run-time settings: compiled
+// defaults, overridable from a settings file, never logged.
 
+#include <cstdint>
 #include <string>
 
 struct BuildSetting {
@@ -14,4 +17,18 @@ struct BuildSetting {
     std::string releaseSvnPath;
     std::string defaultFont;
     std::string defaultSprite;
+
+    // Run-time settings, each with its compiled default. Add a field here and a row to the
+    // table in BuildSetting.cpp.
+    struct Settings {
+        int32_t unused = 0;
+    };
+    static Settings settings;
+
+    // Reads a JSON object whose keys are setting names; unknown keys and a missing file are
+    // errors, so a typo in a release settings file never passes silently. Values keep their
+    // compiled defaults until a file sets them.
+    static void LoadSettings(const std::string& path);
+    // Restores every setting to its compiled default (tests).
+    static void ResetSettings() { settings = Settings {}; }
 };

@@ -1,0 +1,118 @@
+#pragma once
+// Function and table references: counted handles on a Lua value held in the state's registry.
+// Every holder of one reference shares one handle; the last holder releases it, on the main
+// thread at once, from another thread through the state's release queue. A handle keeps only
+// the state's core, so a reference that outlives its state counts as none instead of dangling.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+struct lua_State;
+
+namespace Lua {
+
+struct StateCore;
+
+class RefHandle {
+public:
+    RefHandle(std::shared_ptr<StateCore> core, int ref, const void* key);
+    ~RefHandle();
+    RefHandle(const RefHandle&) = delete;
+    RefHandle& operator=(const RefHandle&) = delete;
+
+    // Frees the registry reference now; every holder sees none from here on. Main thread.
+    void Release();
+    bool IsAlive() const;
+    int Ref() const { return ref_; }
+    lua_State* L() const;
+    const std::shared_ptr<StateCore>& Core() const { return core_; }
+
+    // One frame per call in progress, so a reference can be called again from inside its own call.
+    struct Frame {
+        int base; // stack index of the message handler
+        int next; // next result to read
+    };
+    std::vector<Frame> frames;
+
+private:
+    std::shared_ptr<StateCore> core_;
+    int ref_;
+    const void* key_;
+};
+
+class LuaBaseRef {
+public:
+    LuaBaseRef() = default;
+    explicit LuaBaseRef(std::shared_ptr<RefHandle> handle)
+        : handle_(std::move(handle))
+    {
+    }
+
+    // A reference that is absent, released, or whose state is gone counts as none.
+    bool IsAlive() const { return handle_ && handle_->IsAlive(); }
+    explicit operator bool() const { return IsAlive(); }
+    int GetReference() const { return handle_ ? handle_->Ref() : 0; }
+    lua_State* GetLuaState() const { return handle_ ? handle_->L() : nullptr; }
+    const std::shared_ptr<RefHandle>& Handle() const { return handle_; }
+    long UseCount() const { return handle_.use_count(); }
+
+    // Releases the registry reference for every holder (main thread).
+    void Dispose();
+    // Drops this holder's use only.
+    void Reset() { handle_.reset(); }
+
+    // Pushes the referenced value, or nil for none.
+    void Push(lua_State* L) const;
+
+    // Same handle, or equal positive registry numbers.
+    friend bool operator==(const LuaBaseRef& a, const LuaBaseRef& b);
+
+protected:
+    std::shared_ptr<RefHandle> handle_;
+};
+
+// Makes (or finds) the shared handle for the value at `index`. The value must be a function or
+// a table; the stack is unchanged.
+std::shared_ptr<RefHandle> MakeRefHandle(lua_State* L, int index);
+
+class LuaFunction : public LuaBaseRef {
+public:
+    using LuaBaseRef::LuaBaseRef;
+    static constexpr size_t kMaxDepth = 29;
+
+    // The call protocol: begin, push arguments, run, read results, end. Begin throws
+    // "LuaFunction has been disposed" or "LuaFunction recursion too deep"; a failed run ends the
+    // call and throws the message handler's text. After end the stack is as before begin.
+    void BeginPCall();
+    template <class T>
+    void Push(const T& value);
+    void PCall();
+    template <class T>
+    T CheckValue();
+    void EndPCall();
+
+    // Begin, push, run, end: results are dropped.
+    template <class... Args>
+    void Call(const Args&... args);
+    // Begin, push, run, read the first result, end.
+    template <class R, class... Args>
+    R Invoke(const Args&... args);
+
+private:
+    RefHandle::Frame& Top();
+};
+
+class LuaTable : public LuaBaseRef {
+public:
+    using LuaBaseRef::LuaBaseRef;
+
+    template <class T>
+    T Get(const std::string& key) const;
+    template <class T>
+    void Set(const std::string& key, const T& value) const;
+    // A member function of the table, or none.
+    LuaFunction GetFunction(const std::string& key) const;
+};
+
+} // namespace Lua

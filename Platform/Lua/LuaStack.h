@@ -1,0 +1,254 @@
+#pragma once
+// Conversions between the Lua stack and C++ values: `Stack<T>` pushes a T, checks a position
+// as a T (raising the argument error), and tests a position without raising (overload choice).
+
+#include "Lua/LuaConvert.h"
+#include "Lua/LuaException.h"
+#include "Lua/LuaRef.h"
+
+#include <lua.hpp>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+
+namespace Lua {
+
+// The Lua type name of a position ("nil" for an empty one).
+const char* TypeName(lua_State* L, int index);
+
+// Throws the argument error "bad argument #n ({expected} expected, got {type})".
+[[noreturn]] void ArgError(lua_State* L, int index, std::string_view expected);
+[[noreturn]] void ArgError(lua_State* L, int index, std::string_view expected, std::string_view got);
+
+// Runs a native function body, turning a C++ exception into a Lua error. Lua's own errors pass
+// through untouched, and the error is raised only after the exception object is gone.
+template <class F>
+int ProtectedCall(lua_State* L, F&& body)
+{
+    std::string message;
+    try {
+        return body();
+    } catch (const std::exception& e) {
+        message = e.what();
+    }
+    lua_pushlstring(L, message.data(), message.size());
+    return lua_error(L);
+}
+
+template <lua_CFunction F>
+int Protected(lua_State* L)
+{
+    return ProtectedCall(L, [L] { return F(L); });
+}
+
+template <class T, class Enable = void>
+struct Stack;
+
+template <>
+struct Stack<bool> {
+    static void Push(lua_State* L, bool v) { lua_pushboolean(L, v); }
+    static bool Is(lua_State* L, int i) { return lua_type(L, i) == LUA_TBOOLEAN; }
+    static bool Check(lua_State* L, int i)
+    {
+        if (!Is(L, i)) ArgError(L, i, "boolean");
+        return lua_toboolean(L, i) != 0;
+    }
+};
+
+template <class T>
+struct Stack<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool> && (sizeof(T) <= 4)>> {
+    static void Push(lua_State* L, T v) { lua_pushnumber(L, static_cast<lua_Number>(v)); }
+    static bool Is(lua_State* L, int i) { return lua_type(L, i) == LUA_TNUMBER; }
+    static T Check(lua_State* L, int i)
+    {
+        if (!lua_isnumber(L, i)) ArgError(L, i, "number");
+        return NumberToInteger<T>(lua_tonumber(L, i));
+    }
+    // Overload choice has tested the type already.
+    static T Get(lua_State* L, int i) { return NumberToInteger<T>(lua_tonumber(L, i)); }
+};
+
+template <class T>
+struct Stack<T, std::enable_if_t<std::is_floating_point_v<T>>> {
+    static void Push(lua_State* L, T v) { lua_pushnumber(L, static_cast<lua_Number>(v)); }
+    static bool Is(lua_State* L, int i) { return lua_type(L, i) == LUA_TNUMBER; }
+    static T Check(lua_State* L, int i)
+    {
+        if (!lua_isnumber(L, i)) ArgError(L, i, "number");
+        return static_cast<T>(lua_tonumber(L, i));
+    }
+};
+
+template <>
+struct Stack<std::string> {
+    // Texts reach scripts ending before their first NUL.
+    static void Push(lua_State* L, const std::string& v) { lua_pushstring(L, v.c_str()); }
+    static bool Is(lua_State* L, int i)
+    {
+        int t = lua_type(L, i);
+        return t == LUA_TSTRING || t == LUA_TNIL;
+    }
+    static std::string Check(lua_State* L, int i)
+    {
+        int t = lua_type(L, i);
+        if (t == LUA_TNIL || t == LUA_TNONE) return {};
+        if (t != LUA_TSTRING && t != LUA_TNUMBER) ArgError(L, i, "string");
+        size_t n = 0;
+        const char* s = lua_tolstring(L, i, &n);
+        return std::string(s, n);
+    }
+};
+
+template <>
+struct Stack<std::optional<std::string>> {
+    static void Push(lua_State* L, const std::optional<std::string>& v)
+    {
+        if (v)
+            lua_pushstring(L, v->c_str());
+        else
+            lua_pushnil(L);
+    }
+    static bool Is(lua_State* L, int i) { return Stack<std::string>::Is(L, i); }
+    static std::optional<std::string> Check(lua_State* L, int i)
+    {
+        int t = lua_type(L, i);
+        if (t == LUA_TNIL || t == LUA_TNONE) return std::nullopt;
+        return Stack<std::string>::Check(L, i);
+    }
+};
+
+template <>
+struct Stack<const char*> {
+    static void Push(lua_State* L, const char* v)
+    {
+        if (v)
+            lua_pushstring(L, v);
+        else
+            lua_pushnil(L);
+    }
+};
+
+template <size_t N>
+struct Stack<char[N]> : Stack<const char*> {
+};
+
+template <>
+struct Stack<std::nullptr_t> {
+    static void Push(lua_State* L, std::nullptr_t) { lua_pushnil(L); }
+};
+
+template <class R>
+struct RefStack {
+    static constexpr int kLuaType = std::is_same_v<R, LuaFunction> ? LUA_TFUNCTION : LUA_TTABLE;
+    static constexpr const char* kName = std::is_same_v<R, LuaFunction> ? "function" : "table";
+    static void Push(lua_State* L, const R& v) { v.LuaBaseRef::Push(L); }
+    static bool Is(lua_State* L, int i)
+    {
+        int t = lua_type(L, i);
+        return t == kLuaType || t == LUA_TNIL;
+    }
+    static R Check(lua_State* L, int i)
+    {
+        int t = lua_type(L, i);
+        if (t == LUA_TNIL) return R();
+        if (t != kLuaType) ArgError(L, i, kName);
+        return R(MakeRefHandle(L, i));
+    }
+};
+
+template <>
+struct Stack<LuaFunction> : RefStack<LuaFunction> {
+};
+template <>
+struct Stack<LuaTable> : RefStack<LuaTable> {
+};
+
+template <class T>
+using StackOf = Stack<std::remove_cv_t<std::remove_reference_t<T>>>;
+
+template <class T>
+void Push(lua_State* L, const T& value)
+{
+    StackOf<T>::Push(L, value);
+}
+
+template <class T>
+T Check(lua_State* L, int index)
+{
+    return StackOf<T>::Check(L, index);
+}
+
+template <class T>
+void LuaFunction::Push(const T& value)
+{
+    Lua::Push(handle_->L(), value);
+}
+
+template <class T>
+T LuaFunction::CheckValue()
+{
+    lua_State* L = handle_->L();
+    int index = Top().next++;
+    // A wrong result kind ends the call before the error leaves, so the stack is restored.
+    try {
+        return Lua::Check<T>(L, index);
+    } catch (...) {
+        EndPCall();
+        throw;
+    }
+}
+
+template <class... Args>
+void LuaFunction::Call(const Args&... args)
+{
+    BeginPCall();
+    (Push(args), ...);
+    PCall();
+    EndPCall();
+}
+
+template <class R, class... Args>
+R LuaFunction::Invoke(const Args&... args)
+{
+    BeginPCall();
+    (Push(args), ...);
+    PCall();
+    R result = CheckValue<R>();
+    EndPCall();
+    return result;
+}
+
+template <class T>
+T LuaTable::Get(const std::string& key) const
+{
+    lua_State* L = GetLuaState();
+    if (!IsAlive()) throw LuaException(kDisposedError);
+    int top = lua_gettop(L);
+    LuaBaseRef::Push(L);
+    lua_getfield(L, -1, key.c_str());
+    try {
+        T value = Lua::Check<T>(L, -1);
+        lua_settop(L, top);
+        return value;
+    } catch (...) {
+        lua_settop(L, top);
+        throw;
+    }
+}
+
+template <class T>
+void LuaTable::Set(const std::string& key, const T& value) const
+{
+    lua_State* L = GetLuaState();
+    if (!IsAlive()) throw LuaException(kDisposedError);
+    int top = lua_gettop(L);
+    LuaBaseRef::Push(L);
+    Lua::Push(L, value);
+    lua_setfield(L, -2, key.c_str());
+    lua_settop(L, top);
+}
+
+} // namespace Lua

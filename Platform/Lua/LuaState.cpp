@@ -1,0 +1,301 @@
+#include "Lua/LuaState.h"
+
+#include "Lua/LuaFileLoaderBase.h"
+#include "Lua/LuaLog.h"
+#include "Lua/LuaStack.h"
+
+#include <algorithm>
+
+extern "C" {
+int luaopen_lpeg(lua_State* L);
+int luaopen_socket_core(lua_State* L);
+int luaopen_mime_core(lua_State* L);
+}
+
+namespace Lua {
+
+int luaopen_struct(lua_State* L);
+
+namespace {
+
+// Registry key under which a state keeps its LuaState.
+char kStateKey;
+
+int Searcher(lua_State* L)
+{
+    return ProtectedCall(L, [L] {
+        std::string name = luaL_checkstring(L, 1);
+        std::replace(name.begin(), name.end(), '.', '/');
+        LuaFileLoaderBase* loader = LuaFileLoaderBase::Instance();
+        if (!loader) {
+            lua_pushstring(L, "\n\tno script loader");
+            return 1;
+        }
+        Engine::ByteArray bytes = loader->ReadFile(name);
+        if (!bytes) {
+            lua_pushstring(L, loader->FindFileError(name).c_str());
+            return 1;
+        }
+        std::string chunk = "@" + (LuaState::openLuaDebugger ? loader->FindFile(name) : loader->ModulePath(name));
+        if (luaL_loadbuffer(L, reinterpret_cast<const char*>(bytes->data()), bytes->size(), chunk.c_str()) != 0)
+            throw LuaException(lua_tostring(L, -1));
+        return 1;
+    });
+}
+
+void Preload(lua_State* L, const char* name, lua_CFunction open)
+{
+    lua_getglobal(L, "package");
+    lua_getfield(L, -1, "preload");
+    lua_pushcfunction(L, open);
+    lua_setfield(L, -2, name);
+    lua_pop(L, 2);
+}
+
+void Open(lua_State* L, const char* name, lua_CFunction open)
+{
+    lua_pushcfunction(L, open);
+    lua_pushstring(L, name);
+    lua_call(L, 1, 1);
+    // Modules that do not set their global themselves still land in package.loaded.
+    lua_getglobal(L, "package");
+    lua_getfield(L, -1, "loaded");
+    lua_pushvalue(L, -3);
+    lua_setfield(L, -2, name);
+    lua_pop(L, 2);
+    lua_setglobal(L, name);
+}
+
+// Runs the function below its arguments as a protected call under the standard handler.
+void ProtectedRun(lua_State* L, int args)
+{
+    int fn = lua_gettop(L) - args;
+    lua_pushcfunction(L, StandardTraceback);
+    lua_insert(L, fn);
+    int status = lua_pcall(L, args, 0, fn);
+    lua_remove(L, fn);
+    if (status != 0) {
+        std::string message = lua_tostring(L, -1) ? lua_tostring(L, -1) : "error object is not a string";
+        lua_pop(L, 1);
+        throw LuaException(message);
+    }
+}
+
+} // namespace
+
+void StateCore::Unref(int ref)
+{
+    luaL_unref(L, LUA_REGISTRYINDEX, ref);
+}
+
+int StandardTraceback(lua_State* L)
+{
+    const char* message = lua_tostring(L, 1);
+    if (!message) {
+        if (luaL_callmeta(L, 1, "__tostring") && lua_isstring(L, -1)) return 1;
+        message = lua_pushfstring(L, "(error object is a %s value)", luaL_typename(L, 1));
+    }
+    luaL_traceback(L, L, message, 1);
+    return 1;
+}
+
+LuaState::LuaState()
+    : core_(std::make_shared<StateCore>())
+{
+    lua_State* L = luaL_newstate();
+    if (!L) throw LuaException("cannot create a Lua state");
+    core_->L = L;
+    core_->mainThread = std::this_thread::get_id();
+    lua_pushlightuserdata(L, &kStateKey);
+    lua_pushlightuserdata(L, this);
+    lua_rawset(L, LUA_REGISTRYINDEX);
+    luaL_openlibs(L);
+    InstallSearcher();
+}
+
+LuaState::~LuaState()
+{
+    Dispose();
+}
+
+LuaState* LuaState::Get(lua_State* L)
+{
+    lua_pushlightuserdata(L, &kStateKey);
+    lua_rawget(L, LUA_REGISTRYINDEX);
+    auto* state = static_cast<LuaState*>(lua_touserdata(L, -1));
+    lua_pop(L, 1);
+    return state;
+}
+
+void LuaState::InstallSearcher()
+{
+    // Scripts come only through the script loader: the preload searcher, then ours. The native
+    // module searchers are left out so delivered scripts cannot load native libraries.
+    lua_State* L = core_->L;
+    lua_getglobal(L, "package");
+    lua_getfield(L, -1, "loaders");
+    lua_rawgeti(L, -1, 1);
+    lua_newtable(L);
+    lua_pushvalue(L, -2);
+    lua_rawseti(L, -2, 1);
+    lua_pushcfunction(L, Searcher);
+    lua_rawseti(L, -2, 2);
+    lua_setfield(L, -4, "loaders");
+    lua_pop(L, 3);
+}
+
+void LuaState::OpenLibs()
+{
+    lua_State* L = core_->L;
+    if (OpenPbHook) OpenPbHook(L);
+    Open(L, "struct", luaopen_struct);
+    Open(L, "lpeg", luaopen_lpeg);
+    if (openLuaSocket) {
+        Preload(L, "socket.core", luaopen_socket_core);
+        Preload(L, "mime.core", luaopen_mime_core);
+    }
+}
+
+void LuaState::Start()
+{
+    Require(kBaseLibrary);
+}
+
+void LuaState::DoString(std::string_view code, const std::string& chunkName)
+{
+    lua_State* L = core_->L;
+    int top = lua_gettop(L);
+    if (luaL_loadbuffer(L, code.data(), code.size(), chunkName.c_str()) != 0) {
+        std::string message = lua_tostring(L, -1);
+        lua_settop(L, top);
+        throw LuaException(message);
+    }
+    ProtectedRun(L, 0);
+    lua_settop(L, top);
+}
+
+void LuaState::Require(const std::string& module)
+{
+    lua_State* L = core_->L;
+    int top = lua_gettop(L);
+    lua_getglobal(L, "require");
+    lua_pushstring(L, module.c_str());
+    try {
+        ProtectedRun(L, 1);
+    } catch (...) {
+        lua_settop(L, top);
+        throw;
+    }
+    lua_settop(L, top);
+}
+
+namespace {
+
+// Pushes the value at a dotted global name, or nil.
+void PushGlobal(lua_State* L, const std::string& name)
+{
+    lua_pushvalue(L, LUA_GLOBALSINDEX);
+    size_t start = 0;
+    while (true) {
+        size_t dot = name.find('.', start);
+        std::string part = name.substr(start, dot == std::string::npos ? std::string::npos : dot - start);
+        if (!lua_istable(L, -1)) {
+            lua_pop(L, 1);
+            lua_pushnil(L);
+            return;
+        }
+        lua_getfield(L, -1, part.c_str());
+        lua_remove(L, -2);
+        if (dot == std::string::npos) return;
+        start = dot + 1;
+    }
+}
+
+} // namespace
+
+LuaFunction LuaState::GetFunction(const std::string& name, bool logMiss)
+{
+    lua_State* L = core_->L;
+    if (!L) return {};
+    int top = lua_gettop(L);
+    PushGlobal(L, name);
+    LuaFunction result;
+    if (lua_isfunction(L, -1))
+        result = LuaFunction(MakeRefHandle(L, -1));
+    else if (logMiss)
+        LogWarning("Lua function " + name + " not exists");
+    lua_settop(L, top);
+    return result;
+}
+
+LuaTable LuaState::GetTable(const std::string& name, bool logMiss)
+{
+    lua_State* L = core_->L;
+    if (!L) return {};
+    int top = lua_gettop(L);
+    PushGlobal(L, name);
+    LuaTable result;
+    if (lua_istable(L, -1))
+        result = LuaTable(MakeRefHandle(L, -1));
+    else if (logMiss)
+        LogWarning("Lua table " + name + " not exists");
+    lua_settop(L, top);
+    return result;
+}
+
+void LuaState::PushMessageHandler(lua_State* L, const StateCore& core)
+{
+    if (core.dumpstackRef > 0)
+        lua_rawgeti(L, LUA_REGISTRYINDEX, core.dumpstackRef);
+    else
+        lua_pushcfunction(L, StandardTraceback);
+}
+
+void LuaState::Collect()
+{
+    std::vector<int> released;
+    {
+        std::lock_guard lock(core_->mutex);
+        released.swap(core_->releases);
+    }
+    if (released.empty() || !core_->L) return;
+    for (int ref : released)
+        core_->Unref(ref);
+    std::erase_if(core_->handles, [](const auto& entry) { return entry.second.expired(); });
+}
+
+void LuaState::PostToMainThread(std::function<void()> call)
+{
+    std::lock_guard lock(core_->mutex);
+    core_->handoff.push_back(std::move(call));
+}
+
+void LuaState::RunHandoff()
+{
+    std::vector<std::function<void()>> calls;
+    {
+        std::lock_guard lock(core_->mutex);
+        calls.swap(core_->handoff);
+    }
+    for (auto& call : calls) {
+        if (!core_->L) return;
+        call();
+    }
+}
+
+void LuaState::Dispose()
+{
+    lua_State* L = core_->L;
+    if (!L) return;
+    Collect();
+    // References dying while the state closes must see it as gone.
+    core_->L = nullptr;
+    core_->dumpstackRef = 0;
+    core_->handles.clear();
+    lua_close(L);
+    std::lock_guard lock(core_->mutex);
+    core_->releases.clear();
+    core_->handoff.clear();
+}
+
+} // namespace Lua

@@ -1,0 +1,94 @@
+#pragma once
+// A Lua state of the runtime: the LuaJIT state with the standard libraries and extension
+// modules, the reference book-keeping shared with function and table references, the release
+// queue and the main-thread hand-off, and the chunk entry points the hosts use.
+
+#include "Lua/LuaRef.h"
+
+#include <lua.hpp>
+
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <unordered_map>
+#include <vector>
+
+namespace Lua {
+
+// The part of a state that references keep: it outlives the lua_State, so a reference that
+// outlives its state finds `L` null instead of dangling.
+struct StateCore {
+    lua_State* L = nullptr; // main thread only; null once disposed
+    std::thread::id mainThread;
+    int dumpstackRef = 0; // registry reference of the installed message handler; below 1 = none
+
+    // Live references by the address of their Lua value, so one function or table read twice
+    // shares one counted handle. Main thread only.
+    std::unordered_map<const void*, std::weak_ptr<RefHandle>> handles;
+
+    std::mutex mutex; // guards the two queues below; taken by any thread
+    std::vector<int> releases; // registry references whose last holder went away off the main thread
+    std::vector<std::function<void()>> handoff; // calls made off the main thread, run by the looper
+
+    bool OnMainThread() const { return std::this_thread::get_id() == mainThread; }
+    void Unref(int ref); // main thread, state alive
+};
+
+class LuaState {
+public:
+    LuaState();
+    ~LuaState();
+    LuaState(const LuaState&) = delete;
+    LuaState& operator=(const LuaState&) = delete;
+
+    lua_State* L() const { return core_->L; }
+    const std::shared_ptr<StateCore>& Core() const { return core_; }
+    static LuaState* Get(lua_State* L);
+
+    // The extension modules: `pb` (through `OpenPbHook`), `struct`, `lpeg`, and, while the
+    // socket switch is set, "socket.core" and "mime.core" for `require`.
+    void OpenLibs();
+    // Loads the base script library through the script loader.
+    void Start();
+
+    void DoString(std::string_view code, const std::string& chunkName = "=chunk");
+    void Require(const std::string& module);
+
+    // A global (dotted names walk tables); none when it is not a function or table.
+    LuaFunction GetFunction(const std::string& name, bool logMiss = true);
+    LuaTable GetTable(const std::string& name, bool logMiss = true);
+
+    int& dumpstackRef() { return core_->dumpstackRef; }
+    // Pushes the message handler of protected calls: the installed one, else the traceback.
+    static void PushMessageHandler(lua_State* L, const StateCore& core);
+
+    // Drops the references released off the main thread; the looper runs it every frame.
+    void Collect();
+    // Queues a call for the main thread (any thread); the looper runs them.
+    void PostToMainThread(std::function<void()> call);
+    void RunHandoff();
+
+    void Dispose();
+    bool IsDisposed() const { return core_->L == nullptr; }
+
+    // Opens `pb` in a new state when set; the protocol-buffer module plugs in here.
+    static inline std::function<void(lua_State*)> OpenPbHook;
+    // Switches read when a state opens its libraries and loads chunks.
+    static inline bool openLuaSocket = true;
+    static inline bool openLuaDebugger = true;
+    // Module of the base script library, loaded by Start.
+    static constexpr const char* kBaseLibrary = "Runtime.Base";
+
+private:
+    void InstallSearcher();
+
+    std::shared_ptr<StateCore> core_;
+};
+
+// The standard message handler: the error text followed by the Lua traceback.
+int StandardTraceback(lua_State* L);
+
+} // namespace Lua

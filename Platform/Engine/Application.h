@@ -1,0 +1,53 @@
+#pragma once
+// What the player tells the running code about the application: platform, storage paths, frame rate,
+// quitting, and the hooks that receive main-thread log messages. Main thread only, like the frame loop.
+
+#include "Engine/LogType.h"
+#include "Engine/RuntimePlatform.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace Engine {
+
+class Application {
+public:
+    using LogCallback = std::function<void(const std::string& condition, const std::string& stackTrace, LogType)>;
+
+    static RuntimePlatform platform();
+    static void SetPlatform(RuntimePlatform platform);
+    static bool isEditor();
+
+    static const std::string& persistentDataPath();
+    static void SetPersistentDataPath(std::string path);
+    static const std::string& dataPath();
+    static void SetDataPath(std::string path);
+    static std::string streamingAssetsPath();
+
+    // -1 asks for the platform's default rate, which the player takes as 30.
+    static int32_t targetFrameRate();
+    static void SetTargetFrameRate(int32_t framesPerSecond);
+    static float realtimeSinceStartup();
+
+    // The player stops after the frame in which this was called.
+    static void Quit();
+
+    static int32_t AddLogMessageReceived(LogCallback callback);
+    static void RemoveLogMessageReceived(int32_t id);
+
+private:
+    friend class Debug;
+    friend class Player;
+
+    using LogHook = std::pair<int32_t, std::shared_ptr<const LogCallback>>;
+    static std::vector<LogHook> LogHooks();
+    static bool HasLogHook(int32_t id);
+    static bool quitRequested();
+    static void Reset();
+};
+
+} // namespace Engine

@@ -98,6 +98,7 @@ void LuaFunction::BeginPCall()
     LuaState::PushMessageHandler(L, *handle_->Core());
     lua_rawgeti(L, LUA_REGISTRYINDEX, handle_->Ref());
     handle_->frames.push_back({base, base + 1});
+    handle_->Core()->EnterCall();
 }
 
 void LuaFunction::PCall()
@@ -120,6 +121,9 @@ void LuaFunction::EndPCall()
     int base = handle_->frames.back().base;
     handle_->frames.pop_back();
     if (lua_State* L = handle_->L()) lua_settop(L, base - 1);
+    // The idle step may drop the last other holder of this handle.
+    auto keep = handle_;
+    keep->Core()->LeaveCall();
 }
 
 LuaFunction LuaTable::GetFunction(const std::string& key) const

@@ -16,6 +16,11 @@
 
 namespace Lua {
 
+inline int AbsIndex(lua_State* L, int index)
+{
+    return index < 0 && index > LUA_REGISTRYINDEX ? lua_gettop(L) + index + 1 : index;
+}
+
 // The Lua type name of a position ("nil" for an empty one).
 const char* TypeName(lua_State* L, int index);
 

@@ -20,9 +20,11 @@ struct SettingRow {
 
 const SettingRow kSettings[] = {
     {"unused", &S::unused},
+    {"encryptKey", &S::encryptKey},
+    {"decompressLimit", &S::decompressLimit},
 };
 
-}  // namespace
+} // namespace
 
 void BuildSetting::LoadSettings(const std::string& path)
 {

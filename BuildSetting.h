@@ -22,6 +22,11 @@ struct BuildSetting {
     // table in BuildSetting.cpp.
     struct Settings {
         int32_t unused = 0;
+        // Key text of GameUtil's string cipher: 4 UTF-16 units. It must match the key of every
+        // stored cipher text.
+        std::string encryptKey = "Kelp";
+        // Largest output, in bytes, that one decompression may produce.
+        int32_t decompressLimit = 256 * 1024 * 1024;
     };
     static Settings settings;
 

@@ -1,0 +1,22 @@
+#pragma once
+// Conversions between UTF-8 texts and UTF-16LE bytes (ICU). Ill-formed input becomes U+FFFD.
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace TextEncoding {
+
+// The text itself when it is well-formed UTF-8, otherwise a copy with each ill-formed
+// sequence replaced by U+FFFD.
+std::string ValidUtf8(std::string_view text);
+
+// Two bytes per UTF-16 unit, low byte first, no byte-order mark.
+std::vector<uint8_t> ToUtf16LE(std::string_view text);
+
+// The inverse of ToUtf16LE; an odd last byte and unpaired surrogates become U+FFFD.
+std::string FromUtf16LE(std::span<const uint8_t> bytes);
+
+} // namespace TextEncoding

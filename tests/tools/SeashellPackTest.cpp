@@ -1,0 +1,155 @@
+#include "Scr/Mode/EncryptUtil.h"
+
+#include "SeashellConfig.h"
+#include "Support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::string_literals;
+
+struct ToolRun {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+// Runs the built tool with these arguments (no shell), its output captured in files of `dir`.
+ToolRun Pack(const TempDir& dir, std::vector<std::string> args)
+{
+    args.insert(args.begin(), SEASHELL_PACK);
+    std::vector<char*> argv;
+    for (auto& a : args)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+    const std::string out = (dir.Path() / "stdout").string();
+    const std::string err = (dir.Path() / "stderr").string();
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    pid_t pid = 0;
+    const int rc = posix_spawn(&pid, SEASHELL_PACK, &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (rc != 0) return {-1, "", "spawn failed"};
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadFile(out), ReadFile(err)};
+}
+
+std::string Scrambled(std::string bytes)
+{
+    const uint8_t k = uint8_t(BuildConfig::kScriptScrambleKey % BuildConfig::kScrambleKeyModulus);
+    for (char& c : bytes)
+        c = char(uint8_t(c) + k);
+    return bytes;
+}
+
+const std::string kStart = "print('hi')\n";
+// Past one 64-byte block, with bytes that wrap when scrambled.
+const std::string kDeep = "return {\0\xfa\xfb\xfc\xfd\xfe\xff}"s + std::string(200, '\xf0');
+
+TEST(SeashellPack, ScriptsAreScrambledTheWayTheShellReadsThem)
+{
+    TempDir dir;
+    WriteFile(dir.Path() / "in/LuaScript/start.lua", kStart);
+    WriteFile(dir.Path() / "in/a/b/c.lua", kDeep);
+    WriteFile(dir.Path() / "in/empty.lua", "");
+    WriteFile(dir.Path() / "in/notes.txt", "not a script");
+    const ToolRun run = Pack(dir, {"scripts", (dir.Path() / "in").string(), (dir.Path() / "out").string()});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(ReadFile(dir.Path() / "out/LuaScript/start.lua"), Scrambled(kStart));
+    EXPECT_EQ(ReadFile(dir.Path() / "out/a/b/c.lua"), Scrambled(kDeep));
+    EXPECT_EQ(ReadFile(dir.Path() / "out/empty.lua"), "");
+    EXPECT_FALSE(fs::exists(dir.Path() / "out/notes.txt"));
+
+    auto read = Engine::BytesOf(ReadFile(dir.Path() / "out/a/b/c.lua"));
+    EncryptUtil::Decrypt(read, BuildConfig::kScriptScrambleKey);
+    EXPECT_EQ(std::string(read->begin(), read->end()), kDeep);
+}
+
+TEST(SeashellPack, PlainScriptsAreCopiedUnchanged)
+{
+    TempDir dir;
+    WriteFile(dir.Path() / "in/a/b/c.lua", kDeep);
+    const ToolRun run = Pack(dir, {"scripts", "--plain", (dir.Path() / "in").string(), (dir.Path() / "out").string()});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(ReadFile(dir.Path() / "out/a/b/c.lua"), kDeep);
+}
+
+TEST(SeashellPack, BundlesGetTheFillerHeaderTheLoaderSkips)
+{
+    TempDir dir;
+    const std::string bundle = "UnityFS\0\x01\x02 bundle"s;
+    WriteFile(dir.Path() / "in/ui_main.ab", bundle);
+    const ToolRun run = Pack(dir, {"bundles", (dir.Path() / "AB").string(), (dir.Path() / "in/ui_main.ab").string()});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::string packed = ReadFile(dir.Path() / "AB/ui_main.ab");
+    const auto n = size_t(EncryptUtil::BundleHeaderLength("AB/ui_main.ab", BuildConfig::kBundleHeaderModulus));
+    ASSERT_EQ(packed.size(), n + bundle.size());
+    EXPECT_EQ(packed.substr(n), bundle);
+    // openssl md5 of "ui_main.ab" is 872ebdf5..., so filler bytes 0 and 1 are 0 and '7' mod F.
+    if (n >= 2) {
+        EXPECT_EQ(uint8_t(packed[0]), 0);
+        EXPECT_EQ(uint8_t(packed[1]), uint8_t('7' % BuildConfig::kBundleFillerModulus));
+    }
+}
+
+struct FailureCase {
+    const char* name;
+    std::vector<std::string> args;
+    int status;
+    const char* message;
+};
+
+TEST(SeashellPack, MisuseAndFailuresExitNonZeroWithAMessage)
+{
+    TempDir dir;
+    const std::string input = (dir.Path() / "in").string();
+    const std::string file = (dir.Path() / "in/x.ab").string();
+    WriteFile(file, "bundle");
+    const FailureCase cases[] = {
+        {"no command", {}, 2, "seashell-pack: no command given"},
+        {"unknown command", {"zip"}, 2, "seashell-pack: unknown command: zip"},
+        {"unknown option", {"scripts", "--fast", input, input + "2"}, 2, "seashell-pack: unknown option: --fast"},
+        {"one folder", {"scripts", input}, 2, "seashell-pack: scripts takes INPUT_DIR and OUTPUT_DIR"},
+        {"no files", {"bundles", input}, 2, "seashell-pack: bundles takes OUTPUT_DIR and at least one FILE"},
+        {"missing folder", {"scripts", input + "/none", input + "2"}, 1, "seashell-pack: not a folder: "},
+        {"missing file", {"bundles", input + "2", input + "/none.ab"}, 1, "seashell-pack: not a file: "},
+        {"over its own input", {"bundles", input, file}, 1, "seashell-pack: output would overwrite input "},
+        {"two inputs one name", {"bundles", input + "2", file, input + "/../in/x.ab"}, 1,
+            "seashell-pack: two inputs would be written to "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ToolRun run = Pack(dir, c.args);
+        EXPECT_EQ(run.status, c.status);
+        EXPECT_EQ(run.err.rfind(c.message, 0), 0u) << run.err;
+        if (c.status == 2) {
+            EXPECT_NE(run.err.find("usage: seashell-pack"), std::string::npos);
+        }
+    }
+    EXPECT_EQ(ReadFile(file), "bundle");
+}
+
+TEST(SeashellPack, HelpPrintsUsage)
+{
+    TempDir dir;
+    const ToolRun run = Pack(dir, {"--help"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out.rfind("usage: seashell-pack", 0), 0u);
+}
+
+} // namespace

@@ -1,0 +1,18 @@
+#pragma once
+// The packing steps of seashell-pack: scripts scrambled the way the shell reads them, and bundle
+// files behind the filler header the asset-bundle loader skips.
+
+#include <filesystem>
+#include <vector>
+
+namespace Pack {
+
+// Copies every .lua file below `input` to the same relative place below `output`, scrambled with
+// the script key unless `plain`. Returns the number of files written.
+size_t Scripts(const std::filesystem::path& input, const std::filesystem::path& output, bool plain);
+
+// Writes each file to `output` under its own name with the filler header in front. Returns the
+// number of files written.
+size_t Bundles(const std::filesystem::path& output, const std::vector<std::filesystem::path>& files);
+
+} // namespace Pack

@@ -1,0 +1,69 @@
+// seashell-pack: prepares script folders and bundle files in the layout the shell reads.
+
+#include "Pack.h"
+
+#include <exception>
+#include <iostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr const char* kUsage = R"(usage: seashell-pack scripts [--plain] INPUT_DIR OUTPUT_DIR
+       seashell-pack bundles OUTPUT_DIR FILE...
+
+  scripts   copies every .lua file below INPUT_DIR to the same place below OUTPUT_DIR,
+            scrambled with the script key the shell unscrambles with;
+            --plain copies them unchanged (for builds that read plain scripts)
+  bundles   writes each FILE into OUTPUT_DIR under its own name, behind the filler
+            header that the asset-bundle loader skips
+
+Exit status: 0 on success, 1 when packing fails, 2 on a usage error.
+)";
+
+int UsageError(const std::string& message)
+{
+    std::cerr << "seashell-pack: " << message << "\n\n" << kUsage;
+    return 2;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    std::vector<std::string> args(argv + 1, argv + argc);
+    if (args.empty()) return UsageError("no command given");
+    if (args[0] == "-h" || args[0] == "--help") {
+        std::cout << kUsage;
+        return 0;
+    }
+    try {
+        if (args[0] == "scripts") {
+            bool plain = false;
+            std::vector<std::string> folders;
+            for (size_t i = 1; i < args.size(); ++i) {
+                if (args[i] == "--plain")
+                    plain = true;
+                else if (args[i].starts_with("--"))
+                    return UsageError("unknown option: " + args[i]);
+                else
+                    folders.push_back(args[i]);
+            }
+            if (folders.size() != 2) return UsageError("scripts takes INPUT_DIR and OUTPUT_DIR");
+            const size_t n = Pack::Scripts(folders[0], folders[1], plain);
+            std::cout << "packed " << n << " script(s) into " << folders[1] << "\n";
+            return 0;
+        }
+        if (args[0] == "bundles") {
+            if (args.size() < 3) return UsageError("bundles takes OUTPUT_DIR and at least one FILE");
+            const std::vector<std::filesystem::path> files(args.begin() + 2, args.end());
+            const size_t n = Pack::Bundles(args[1], files);
+            std::cout << "packed " << n << " bundle(s) into " << args[1] << "\n";
+            return 0;
+        }
+        return UsageError("unknown command: " + args[0]);
+    } catch (const std::exception& e) {
+        std::cerr << "seashell-pack: " << e.what() << "\n";
+        return 1;
+    }
+}

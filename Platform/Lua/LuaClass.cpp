@@ -92,6 +92,21 @@ void PushIndexers(lua_State* L)
 
 } // namespace
 
+ClassInfo* NamedClass(const std::string& fullName)
+{
+    static std::mutex mutex;
+    static std::unordered_map<std::string, std::unique_ptr<ClassInfo>> classes;
+    std::lock_guard lock(mutex);
+    auto& slot = classes[fullName];
+    if (!slot) {
+        slot = std::make_unique<ClassInfo>();
+        slot->fullName = fullName;
+        size_t dot = fullName.rfind('.');
+        slot->name = dot == std::string::npos ? fullName : fullName.substr(dot + 1);
+    }
+    return slot.get();
+}
+
 void RecordDynamicType(std::type_index type, ClassInfo* info)
 {
     std::lock_guard lock(gTypesMutex);
@@ -199,6 +214,7 @@ void PushBox(lua_State* L, const ClassInfo* cls, void* ptr, const void* key, std
     auto* box = new (memory) Box();
     box->cls = cls;
     box->ptr = ptr;
+    box->key = key;
     box->strong = std::move(strong);
     box->weak = std::move(weak);
     box->engine = engine;
@@ -208,6 +224,12 @@ void PushBox(lua_State* L, const ClassInfo* cls, void* ptr, const void* key, std
     lua_pushvalue(L, -2);
     lua_rawset(L, cache);
     lua_remove(L, cache);
+}
+
+void PushObjectValue(lua_State* L, const ObjectValue& v)
+{
+    if (v.engine && (v.weak.expired() || !v.engine->IsAlive())) lua_pushnil(L);
+    else PushBox(L, v.cls, v.ptr, v.key, v.strong, v.weak, v.engine);
 }
 
 void ObjectArgError(lua_State* L, int index, const ClassInfo* expected)

@@ -20,6 +20,7 @@ constexpr const char* kNullReference = "object reference is null";
 
 struct ClassInfo {
     std::string name; // the Lua name; also the name in argument errors
+    std::string fullName; // module path and name
     const ClassInfo* base = nullptr;
     void* (*toBase)(void*) = nullptr; // this class's pointer to its base's
     bool engineObject = false; // owned by its scene: held weakly, destroyed reads as none
@@ -29,11 +30,24 @@ struct ClassInfo {
 // Root of classes that have no bound base of their own (the language's root object class).
 struct SystemObject { };
 
+// Classes by full name ("Engine.GameObject"), process-wide: an entry named as someone's base
+// before it is registered is the same entry its registration fills in.
+ClassInfo* NamedClass(const std::string& fullName);
+
+template <class T>
+ClassInfo*& ClassSlot()
+{
+    static ClassInfo* slot = nullptr;
+    return slot;
+}
+
+// The class of a C++ type: the entry its registration named, or one of its own before that.
 template <class T>
 ClassInfo& ClassOf()
 {
-    static ClassInfo info;
-    return info;
+    ClassInfo*& slot = ClassSlot<T>();
+    if (!slot) slot = NamedClass(std::string("c++:") + typeid(T).name());
+    return *slot;
 }
 
 // Registers the dynamic type of T so pushes through a base pointer find their own class.
@@ -48,6 +62,7 @@ struct Box {
     uint64_t magic = kMagic;
     const ClassInfo* cls = nullptr;
     void* ptr = nullptr; // the object as `cls`
+    const void* key = nullptr; // the object's most-derived address: its object-cache key
     std::shared_ptr<void> strong; // plain objects: the script side owns a share
     std::weak_ptr<void> weak; // engine objects: the scene owns them
     Engine::Object* engine = nullptr;
@@ -71,34 +86,48 @@ void PushMetatable(lua_State* L, const ClassInfo* cls);
 // "{0} expected, got {1}" for an object position.
 [[noreturn]] void ObjectArgError(lua_State* L, int index, const ClassInfo* expected);
 
+// A bound object as a box holds it, so it pushes as the same Lua value.
+struct ObjectValue {
+    const ClassInfo* cls = nullptr;
+    void* ptr = nullptr;
+    const void* key = nullptr;
+    std::shared_ptr<void> strong;
+    std::weak_ptr<void> weak;
+    Engine::Object* engine = nullptr;
+};
+
 template <class T>
-void PushObject(lua_State* L, const std::shared_ptr<T>& obj)
+ObjectValue ObjectOf(const std::shared_ptr<T>& obj)
 {
-    if (!obj) {
-        lua_pushnil(L);
-        return;
-    }
-    const ClassInfo* cls = &ClassOf<T>();
-    void* ptr = const_cast<std::remove_cv_t<T>*>(obj.get());
-    const void* key = ptr;
+    ObjectValue v;
+    v.cls = &ClassOf<T>();
+    v.ptr = const_cast<std::remove_cv_t<T>*>(obj.get());
+    v.key = v.ptr;
     if constexpr (std::is_polymorphic_v<T>) {
-        key = dynamic_cast<const void*>(obj.get());
+        v.key = dynamic_cast<const void*>(obj.get());
         // The most-derived object sits at the most-derived address.
-        if (const ClassInfo* dynamic = FindDynamicType(typeid(*obj)); dynamic && dynamic != cls) {
-            cls = dynamic;
-            ptr = const_cast<void*>(key);
+        if (const ClassInfo* dynamic = FindDynamicType(typeid(*obj)); dynamic && dynamic != v.cls) {
+            v.cls = dynamic;
+            v.ptr = const_cast<void*>(v.key);
         }
     }
     if constexpr (std::is_base_of_v<Engine::Object, T>) {
-        Engine::Object* engine = const_cast<std::remove_cv_t<T>*>(obj.get());
-        if (!engine->IsAlive()) {
-            lua_pushnil(L);
-            return;
-        }
-        PushBox(L, cls, ptr, key, nullptr, std::weak_ptr<void>(obj), engine);
+        v.engine = const_cast<std::remove_cv_t<T>*>(obj.get());
+        v.weak = obj;
     } else {
-        PushBox(L, cls, ptr, key, std::const_pointer_cast<std::remove_cv_t<T>>(obj), {}, nullptr);
+        v.strong = std::const_pointer_cast<std::remove_cv_t<T>>(obj);
     }
+    return v;
+}
+
+// Pushes the object, or nil for none and for a destroyed engine object.
+void PushObjectValue(lua_State* L, const ObjectValue& v);
+
+template <class T>
+void PushObject(lua_State* L, const std::shared_ptr<T>& obj)
+{
+    if (!obj) lua_pushnil(L);
+    else PushObjectValue(L, ObjectOf(obj));
 }
 
 // The object at a position: none for nil; none for a destroyed engine object; the argument

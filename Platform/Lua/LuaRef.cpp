@@ -84,12 +84,12 @@ bool operator==(const LuaBaseRef& a, const LuaBaseRef& b)
     return a.GetReference() > 0 && a.GetReference() == b.GetReference();
 }
 
-RefHandle::Frame& LuaFunction::Top()
+RefHandle::Frame& LuaFunction::Top() const
 {
     return handle_->frames.back();
 }
 
-void LuaFunction::BeginPCall()
+void LuaFunction::BeginPCall() const
 {
     if (!IsAlive()) throw LuaException(kDisposedError);
     if (handle_->frames.size() >= kMaxDepth) throw LuaException(kRecursionError);
@@ -101,7 +101,7 @@ void LuaFunction::BeginPCall()
     handle_->Core()->EnterCall();
 }
 
-void LuaFunction::PCall()
+void LuaFunction::PCall() const
 {
     lua_State* L = handle_->L();
     int base = Top().base;
@@ -115,7 +115,7 @@ void LuaFunction::PCall()
     Top().next = base + 1;
 }
 
-void LuaFunction::EndPCall()
+void LuaFunction::EndPCall() const
 {
     if (!handle_ || handle_->frames.empty()) return;
     int base = handle_->frames.back().base;

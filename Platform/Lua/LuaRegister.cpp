@@ -5,19 +5,6 @@
 
 namespace Lua {
 
-ClassInfo* NamedClass(const std::string& fullName)
-{
-    static std::mutex mutex;
-    static std::unordered_map<std::string, std::unique_ptr<ClassInfo>> classes;
-    std::lock_guard lock(mutex);
-    auto& slot = classes[fullName];
-    if (!slot) {
-        slot = std::make_unique<ClassInfo>();
-        slot->name = fullName;
-    }
-    return slot.get();
-}
-
 std::string WithTraceback(lua_State* L, const std::string& message)
 {
     luaL_traceback(L, L, message.c_str(), 1);
@@ -61,13 +48,23 @@ void LuaState::BeginModule(const char* name)
         }
         builder_.lines.push_back(Indent(builder_.depth) + "module " + name);
     }
+    builder_.path.push_back(name ? name : "");
     counts_.modules++;
     builder_.depth++;
+}
+
+std::string LuaState::QualifiedName(const char* name) const
+{
+    std::string full;
+    for (const auto& part : builder_.path)
+        if (!part.empty()) full += part + ".";
+    return full + name;
 }
 
 void LuaState::EndModule()
 {
     lua_pop(core_->L, 1);
+    if (!builder_.path.empty()) builder_.path.pop_back();
     builder_.depth--;
 }
 
@@ -84,7 +81,7 @@ void LuaState::BeginEntry(const char* kind, const char* name, const ClassInfo* c
     lua_pushvalue(L, -1);
     lua_setfield(L, -3, name);
     std::string line = Indent(builder_.depth) + kind + " " + name;
-    if (base) line += " : " + base->name;
+    if (base) line += " : " + (base->fullName.empty() ? base->name : base->fullName);
     builder_.lines.push_back(line);
     builder_.entry = name;
     builder_.inEntry = true;

@@ -9,12 +9,10 @@
 
 namespace Lua {
 
-// A class known only by its full name (outside types without a C++ model).
-ClassInfo* NamedClass(const std::string& fullName);
-
 template <class T, class Base>
 void LuaState::BeginClass(const char* name)
 {
+    ClassSlot<T>() = NamedClass(QualifiedName(name));
     ClassInfo& cls = ClassOf<T>();
     cls.name = name;
     cls.engineObject = std::is_base_of_v<Engine::Object, T>;
@@ -29,7 +27,9 @@ void LuaState::BeginClass(const char* name)
 template <auto... F>
 void LuaState::Function(const char* name)
 {
-    if constexpr (sizeof...(F) == 1)
+    if constexpr (sizeof...(F) == 1 && (kIsStrictly<std::remove_cv_t<decltype(F)>> && ...))
+        AddMember("function", name, StrictThunkOf((F, ...)), nullptr);
+    else if constexpr (sizeof...(F) == 1)
         AddMember("function", name, (MethodThunk<F>, ...), nullptr);
     else
         AddMember("function", name, OverloadThunk<F...>, nullptr);

@@ -1,5 +1,6 @@
 #include "Lua/LuaState.h"
 
+#include "Lua/LuaBaseTypes.h"
 #include "Lua/LuaFileLoaderBase.h"
 #include "Lua/LuaInt64.h"
 #include "Lua/LuaLog.h"
@@ -153,6 +154,7 @@ LuaState::LuaState()
     InstallSearcher();
     OpenRuntimeLog(L);
     OpenInt64(L);
+    OpenBaseTypes(*this);
 }
 
 LuaState::~LuaState()

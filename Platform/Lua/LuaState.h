@@ -138,6 +138,8 @@ public:
     const TreeCounts& Counts() const { return counts_; }
     // Starts a fresh record; what the runtime registered for itself stays out of it.
     void ResetTree();
+    // `name` inside the module open now ("Engine.UI.Button8Y").
+    std::string QualifiedName(const char* name) const;
 
     // Opens `pb` in a new state when set; the protocol-buffer module plugs in here.
     static inline std::function<void(lua_State*)> OpenPbHook;
@@ -155,6 +157,7 @@ private:
 
     struct Builder {
         std::vector<std::string> lines;
+        std::vector<std::string> path; // names of the open modules; "" for the global table
         int depth = 0;
         std::string entry; // name of the entry being registered
         bool inEntry = false;
@@ -163,6 +166,16 @@ private:
     TreeCounts counts_;
 
     std::shared_ptr<StateCore> core_;
+};
+
+// The state itself crosses to scripts as an opaque light userdata.
+template <>
+struct Stack<LuaState*> {
+    static void Push(lua_State* L, LuaState* state)
+    {
+        if (state) lua_pushlightuserdata(L, state);
+        else lua_pushnil(L);
+    }
 };
 
 // The standard message handler: the error text followed by the Lua traceback.

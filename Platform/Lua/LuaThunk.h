@@ -59,6 +59,19 @@ struct MemberClass<V C::*> {
     using value = V;
 };
 
+// Picks one overload of a function by its signature: Pick<void(int)>(&T::F), or for a member
+// function Pick<void(int)>(&T::F) with T deduced.
+template <class Sig>
+constexpr Sig* Pick(Sig* f)
+{
+    return f;
+}
+template <class Sig, class C>
+constexpr Sig C::*Pick(Sig C::*f)
+{
+    return f;
+}
+
 // Values a script passes: the count a form takes (self included).
 template <auto F>
 constexpr int kValueCount = FunctionTraits<decltype(F)>::arity + (FunctionTraits<decltype(F)>::member ? 1 : 0);
@@ -223,6 +236,53 @@ int OverloadThunk(lua_State* L)
     });
 }
 
+// An overload set chosen by type tests even where a count has one form, with texts accepted
+// only as strings: for operations whose forms are told apart by their argument types alone.
+template <auto... F>
+struct Strictly { };
+
+template <class T>
+constexpr bool kIsStrictly = false;
+template <auto... F>
+constexpr bool kIsStrictly<Strictly<F...>> = true;
+
+template <class T>
+bool IsStrictArg(lua_State* L, int i)
+{
+    if constexpr (std::is_same_v<Decay<T>, std::string>) return lua_type(L, i) == LUA_TSTRING;
+    else return StackOf<T>::Is(L, i);
+}
+
+template <auto F, size_t... I>
+bool TestStrictWith([[maybe_unused]] lua_State* L, std::index_sequence<I...>)
+{
+    using Tr = FunctionTraits<decltype(F)>;
+    constexpr int first = Tr::member ? 2 : 1;
+    return (IsStrictArg<std::tuple_element_t<I, typename Tr::Args>>(L, first + static_cast<int>(I)) && ...);
+}
+
+template <auto... F>
+int StrictOverloadThunk(lua_State* L)
+{
+    return ProtectedCall(L, [L] {
+        int given = lua_gettop(L);
+        int result = -1;
+        (void)((kValueCount<F> == given
+                        && TestStrictWith<F>(L, std::make_index_sequence<FunctionTraits<decltype(F)>::arity>())
+                    ? (result = Invoke<F>(L), true)
+                    : false)
+               || ...);
+        if (result < 0) InvalidArguments(L, "invalid arguments to method: ", BoundName(L));
+        return result;
+    });
+}
+
+template <auto... F>
+constexpr lua_CFunction StrictThunkOf(Strictly<F...>)
+{
+    return StrictOverloadThunk<F...>;
+}
+
 template <class Sig>
 struct Ctor;
 
@@ -278,6 +338,10 @@ int GetterThunk(lua_State* L)
             return PushResult(L, (AccessorSelf<C>(L)->*M)());
         } else if constexpr (std::is_pointer_v<P> && !std::is_function_v<std::remove_pointer_t<P>>) {
             return PushResult(L, *M);
+        } else if constexpr (FunctionTraits<P>::arity == 1) {
+            // A free function taking the object: an instance getter.
+            using C = std::remove_pointer_t<Decay<std::tuple_element_t<0, typename FunctionTraits<P>::Args>>>;
+            return PushResult(L, M(AccessorSelf<C>(L)));
         } else {
             return PushResult(L, M());
         }
@@ -301,6 +365,11 @@ int SetterThunk(lua_State* L)
             (self->*M)(Check<V>(L, 2));
         } else if constexpr (std::is_pointer_v<P> && !std::is_function_v<std::remove_pointer_t<P>>) {
             *M = Check<Decay<decltype(*M)>>(L, 2);
+        } else if constexpr (FunctionTraits<P>::arity == 2) {
+            using Args = typename FunctionTraits<P>::Args;
+            using C = std::remove_pointer_t<Decay<std::tuple_element_t<0, Args>>>;
+            C* self = AccessorSelf<C>(L);
+            M(self, Check<Decay<std::tuple_element_t<1, Args>>>(L, 2));
         } else {
             using V = Decay<std::tuple_element_t<0, typename FunctionTraits<P>::Args>>;
             M(Check<V>(L, 2));

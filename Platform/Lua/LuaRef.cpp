@@ -84,12 +84,12 @@ bool operator==(const LuaBaseRef& a, const LuaBaseRef& b)
     return a.GetReference() > 0 && a.GetReference() == b.GetReference();
 }
 
-RefHandle::Frame& LuaFunction::Top()
+RefHandle::Frame& LuaFunction::Top() const
 {
     return handle_->frames.back();
 }
 
-void LuaFunction::BeginPCall()
+void LuaFunction::BeginPCall() const
 {
     if (!IsAlive()) throw LuaException(kDisposedError);
     if (handle_->frames.size() >= kMaxDepth) throw LuaException(kRecursionError);
@@ -98,9 +98,10 @@ void LuaFunction::BeginPCall()
     LuaState::PushMessageHandler(L, *handle_->Core());
     lua_rawgeti(L, LUA_REGISTRYINDEX, handle_->Ref());
     handle_->frames.push_back({base, base + 1});
+    handle_->Core()->EnterCall();
 }
 
-void LuaFunction::PCall()
+void LuaFunction::PCall() const
 {
     lua_State* L = handle_->L();
     int base = Top().base;
@@ -114,12 +115,15 @@ void LuaFunction::PCall()
     Top().next = base + 1;
 }
 
-void LuaFunction::EndPCall()
+void LuaFunction::EndPCall() const
 {
     if (!handle_ || handle_->frames.empty()) return;
     int base = handle_->frames.back().base;
     handle_->frames.pop_back();
     if (lua_State* L = handle_->L()) lua_settop(L, base - 1);
+    // The idle step may drop the last other holder of this handle.
+    auto keep = handle_;
+    keep->Core()->LeaveCall();
 }
 
 LuaFunction LuaTable::GetFunction(const std::string& key) const

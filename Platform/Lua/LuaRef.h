@@ -84,23 +84,23 @@ public:
     // The call protocol: begin, push arguments, run, read results, end. Begin throws
     // "LuaFunction has been disposed" or "LuaFunction recursion too deep"; a failed run ends the
     // call and throws the message handler's text. After end the stack is as before begin.
-    void BeginPCall();
+    void BeginPCall() const;
     template <class T>
-    void Push(const T& value);
-    void PCall();
+    void Push(const T& value) const;
+    void PCall() const;
     template <class T>
-    T CheckValue();
-    void EndPCall();
+    T CheckValue() const;
+    void EndPCall() const;
 
     // Begin, push, run, end: results are dropped.
     template <class... Args>
-    void Call(const Args&... args);
+    void Call(const Args&... args) const;
     // Begin, push, run, read the first result, end.
     template <class R, class... Args>
-    R Invoke(const Args&... args);
+    R Invoke(const Args&... args) const;
 
 private:
-    RefHandle::Frame& Top();
+    RefHandle::Frame& Top() const;
 };
 
 class LuaTable : public LuaBaseRef {

@@ -16,6 +16,11 @@
 
 namespace Lua {
 
+inline int AbsIndex(lua_State* L, int index)
+{
+    return index < 0 && index > LUA_REGISTRYINDEX ? lua_gettop(L) + index + 1 : index;
+}
+
 // The Lua type name of a position ("nil" for an empty one).
 const char* TypeName(lua_State* L, int index);
 
@@ -182,13 +187,13 @@ T Check(lua_State* L, int index)
 }
 
 template <class T>
-void LuaFunction::Push(const T& value)
+void LuaFunction::Push(const T& value) const
 {
     Lua::Push(handle_->L(), value);
 }
 
 template <class T>
-T LuaFunction::CheckValue()
+T LuaFunction::CheckValue() const
 {
     lua_State* L = handle_->L();
     int index = Top().next++;
@@ -202,7 +207,7 @@ T LuaFunction::CheckValue()
 }
 
 template <class... Args>
-void LuaFunction::Call(const Args&... args)
+void LuaFunction::Call(const Args&... args) const
 {
     BeginPCall();
     (Push(args), ...);
@@ -211,7 +216,7 @@ void LuaFunction::Call(const Args&... args)
 }
 
 template <class R, class... Args>
-R LuaFunction::Invoke(const Args&... args)
+R LuaFunction::Invoke(const Args&... args) const
 {
     BeginPCall();
     (Push(args), ...);

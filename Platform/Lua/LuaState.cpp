@@ -1,8 +1,11 @@
 #include "Lua/LuaState.h"
 
+#include "Lua/LuaBaseTypes.h"
 #include "Lua/LuaFileLoaderBase.h"
+#include "Lua/LuaInt64.h"
 #include "Lua/LuaLog.h"
 #include "Lua/LuaStack.h"
+#include "Lua/LuaValueTypes.h"
 
 #include <algorithm>
 
@@ -66,10 +69,39 @@ void Open(lua_State* L, const char* name, lua_CFunction open)
     lua_setglobal(L, name);
 }
 
+template <void (*Log)(const std::string&)>
+int ScriptLog(lua_State* L)
+{
+    return ProtectedCall(L, [L] {
+        size_t n = 0;
+        lua_getglobal(L, "tostring");
+        lua_pushvalue(L, 1);
+        lua_call(L, 1, 1);
+        const char* text = lua_tolstring(L, -1, &n);
+        Log(std::string(text, n));
+        return 0;
+    });
+}
+
+// The runtime's log for scripts and the base library.
+void OpenRuntimeLog(lua_State* L)
+{
+    const luaL_Reg functions[] = {
+        {"Log", ScriptLog<LogInfo>},
+        {"LogWarning", ScriptLog<LogWarning>},
+        {"LogError", ScriptLog<LogError>},
+        {nullptr, nullptr},
+    };
+    lua_newtable(L);
+    luaL_register(L, nullptr, functions);
+    lua_setglobal(L, "Runtime");
+}
+
 // Runs the function below its arguments as a protected call under the standard handler.
 void ProtectedRun(lua_State* L, int args)
 {
     int fn = lua_gettop(L) - args;
+    RunningCall running(*LuaState::Get(L)->Core());
     lua_pushcfunction(L, StandardTraceback);
     lua_insert(L, fn);
     int status = lua_pcall(L, args, 0, fn);
@@ -86,6 +118,15 @@ void ProtectedRun(lua_State* L, int args)
 void StateCore::Unref(int ref)
 {
     luaL_unref(L, LUA_REGISTRYINDEX, ref);
+}
+
+void StateCore::LeaveCall()
+{
+    if (--running == 0 && whenIdle) {
+        auto idle = std::move(whenIdle);
+        whenIdle = nullptr;
+        idle();
+    }
 }
 
 int StandardTraceback(lua_State* L)
@@ -111,6 +152,9 @@ LuaState::LuaState()
     lua_rawset(L, LUA_REGISTRYINDEX);
     luaL_openlibs(L);
     InstallSearcher();
+    OpenRuntimeLog(L);
+    OpenInt64(L);
+    OpenBaseTypes(*this);
 }
 
 LuaState::~LuaState()
@@ -159,6 +203,7 @@ void LuaState::OpenLibs()
 void LuaState::Start()
 {
     Require(kBaseLibrary);
+    RegisterValueTypes(core_->L);
 }
 
 void LuaState::DoString(std::string_view code, const std::string& chunkName)
@@ -287,6 +332,7 @@ void LuaState::Dispose()
 {
     lua_State* L = core_->L;
     if (!L) return;
+    if (core_->running > 0) throw LuaException("a Lua state cannot be closed while a call into it runs");
     Collect();
     // References dying while the state closes must see it as gone.
     core_->L = nullptr;

@@ -3,6 +3,7 @@
 // modules, the reference book-keeping shared with function and table references, the release
 // queue and the main-thread hand-off, and the chunk entry points the hosts use.
 
+#include "Lua/LuaClass.h"
 #include "Lua/LuaRef.h"
 
 #include <lua.hpp>
@@ -33,8 +34,31 @@ struct StateCore {
     std::vector<int> releases; // registry references whose last holder went away off the main thread
     std::vector<std::function<void()>> handoff; // calls made off the main thread, run by the looper
 
+    // Calls from C++ into this state that have not returned yet; `whenIdle` runs once the last
+    // one returns (a host destroyed from inside a script call closes its state then).
+    int running = 0;
+    std::function<void()> whenIdle;
+    void EnterCall() { running++; }
+    void LeaveCall();
+
     bool OnMainThread() const { return std::this_thread::get_id() == mainThread; }
     void Unref(int ref); // main thread, state alive
+};
+
+// Counts a call into the state for as long as it lives.
+class RunningCall {
+public:
+    explicit RunningCall(StateCore& core)
+        : core_(core)
+    {
+        core_.EnterCall();
+    }
+    ~RunningCall() { core_.LeaveCall(); }
+    RunningCall(const RunningCall&) = delete;
+    RunningCall& operator=(const RunningCall&) = delete;
+
+private:
+    StateCore& core_;
 };
 
 class LuaState {
@@ -71,8 +95,51 @@ public:
     void PostToMainThread(std::function<void()> call);
     void RunHandoff();
 
+    // Closes the state; refused while a call into it is running.
     void Dispose();
     bool IsDisposed() const { return core_->L == nullptr; }
+    bool IsRunning() const { return core_->running > 0; }
+
+    // Registration of the module tree (templates in Lua/LuaRegister.h). Entries go into the
+    // module open at the time; a class's members into the class begun last.
+    void BeginModule(const char* name); // null selects the global table
+    void EndModule();
+    template <class T, class Base = SystemObject>
+    void BeginClass(const char* name);
+    // A class entry for a type known only by name (outside types the stand-in does not model).
+    void BeginClass(const char* name, const ClassInfo* cls, const ClassInfo* base);
+    void EndClass();
+    void BeginStaticLibs(const char* name);
+    void EndStaticLibs();
+    void BeginEnum(const char* name);
+    void EnumValue(const char* name, double value);
+    void EndEnum();
+    template <auto... F>
+    void Function(const char* name);
+    void RegFunction(const char* name, lua_CFunction function);
+    template <class... Sigs>
+    void Constructor();
+    void Eq();
+    void ToString();
+    template <auto M>
+    void Var(const char* name);
+    template <auto M>
+    void ReadOnly(const char* name);
+    template <auto Get, auto Set>
+    void Property(const char* name);
+
+    // The tree as registered: modules, entries, kinds and member names, in order.
+    std::string DumpTree() const;
+    struct TreeCounts {
+        int modules = 0;
+        int registrations = 0;
+        int functions = 0;
+    };
+    const TreeCounts& Counts() const { return counts_; }
+    // Starts a fresh record; what the runtime registered for itself stays out of it.
+    void ResetTree();
+    // `name` inside the module open now ("Engine.UI.Button8Y").
+    std::string QualifiedName(const char* name) const;
 
     // Opens `pb` in a new state when set; the protocol-buffer module plugs in here.
     static inline std::function<void(lua_State*)> OpenPbHook;
@@ -84,8 +151,31 @@ public:
 
 private:
     void InstallSearcher();
+    void BeginEntry(const char* kind, const char* name, const ClassInfo* cls, const ClassInfo* base);
+    void AddMember(const char* kind, const char* name, lua_CFunction function, const char* table);
+    void AddAccessor(const char* name, lua_CFunction getter, lua_CFunction setter);
+
+    struct Builder {
+        std::vector<std::string> lines;
+        std::vector<std::string> path; // names of the open modules; "" for the global table
+        int depth = 0;
+        std::string entry; // name of the entry being registered
+        bool inEntry = false;
+    };
+    Builder builder_;
+    TreeCounts counts_;
 
     std::shared_ptr<StateCore> core_;
+};
+
+// The state itself crosses to scripts as an opaque light userdata.
+template <>
+struct Stack<LuaState*> {
+    static void Push(lua_State* L, LuaState* state)
+    {
+        if (state) lua_pushlightuserdata(L, state);
+        else lua_pushnil(L);
+    }
 };
 
 // The standard message handler: the error text followed by the Lua traceback.

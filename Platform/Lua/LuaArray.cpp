@@ -1,0 +1,30 @@
+#include "Lua/LuaArray.h"
+
+#include "Lua/LuaRegister.h"
+
+namespace Lua {
+
+ClassInfo& ArrayBase()
+{
+    return *NamedClass("System.Array");
+}
+
+void InstallArrayAccess(lua_State* L, lua_CFunction index, lua_CFunction newindex, lua_CFunction length)
+{
+    lua_getfield(L, -1, ".array");
+    bool installed = lua_toboolean(L, -1);
+    lua_pop(L, 1);
+    if (installed) return;
+    lua_pushcfunction(L, index);
+    lua_setfield(L, -2, "__index");
+    lua_pushcfunction(L, newindex);
+    lua_setfield(L, -2, "__newindex");
+    lua_pushcfunction(L, length);
+    lua_setfield(L, -2, "__len");
+    lua_pushcfunction(L, ToStringThunk);
+    lua_setfield(L, -2, "__tostring");
+    lua_pushboolean(L, 1);
+    lua_setfield(L, -2, ".array");
+}
+
+} // namespace Lua

@@ -1,0 +1,108 @@
+#include "Lua/LuaCoroutine.h"
+
+#include "Engine/Coroutine.h"
+#include "Engine/MonoBehaviour.h"
+#include "Engine/Waits.h"
+#include "Engine/YieldInstruction.h"
+#include "Lua/LuaLog.h"
+#include "Lua/LuaRegister.h"
+#include "Lua/LuaState.h"
+
+namespace Lua {
+
+namespace {
+
+char kHostKey;
+
+Engine::Routine RunThread(std::shared_ptr<StateCore> core, int threadRef, int args)
+{
+    while (true) {
+        lua_State* L = core->L;
+        if (!L) co_return;
+        lua_rawgeti(L, LUA_REGISTRYINDEX, threadRef);
+        lua_State* co = lua_tothread(L, -1);
+        lua_pop(L, 1);
+        int status;
+        {
+            RunningCall running(*core);
+            status = lua_resume(co, args);
+        }
+        args = 0;
+        if (!core->L) co_return;
+        if (status != LUA_YIELD) {
+            if (status != 0) {
+                luaL_traceback(L, co, lua_tostring(co, -1), 0);
+                LogError(lua_tostring(L, -1));
+                lua_pop(L, 1);
+            }
+            luaL_unref(L, LUA_REGISTRYINDEX, threadRef);
+            co_return;
+        }
+        if (lua_gettop(co) >= 1 && lua_type(co, -1) == LUA_TNUMBER) {
+            double seconds = lua_tonumber(co, -1);
+            lua_settop(co, 0);
+            co_await Engine::WaitForSeconds {seconds};
+            continue;
+        }
+        std::shared_ptr<Engine::YieldInstruction> instruction;
+        if (Box* box = lua_gettop(co) >= 1 ? ToBox(co, -1) : nullptr) {
+            if (void* p = box->As(&ClassOf<Engine::YieldInstruction>()); p && box->Alive())
+                instruction =
+                    std::shared_ptr<Engine::YieldInstruction>(box->Owner(), static_cast<Engine::YieldInstruction*>(p));
+        }
+        lua_settop(co, 0);
+        if (instruction)
+            co_await instruction;
+        else
+            co_await Engine::WaitForNextFrame {};
+    }
+}
+
+Engine::MonoBehaviour* Host(lua_State* L)
+{
+    lua_pushlightuserdata(L, &kHostKey);
+    lua_rawget(L, LUA_REGISTRYINDEX);
+    auto* host = static_cast<Engine::MonoBehaviour*>(lua_touserdata(L, -1));
+    lua_pop(L, 1);
+    if (!host || !host->IsAlive()) throw LuaException("no host runs routines for this state");
+    return host;
+}
+
+int StartCoroutine(lua_State* L)
+{
+    return ProtectedCall(L, [L] {
+        luaL_checktype(L, 1, LUA_TFUNCTION);
+        Engine::MonoBehaviour* host = Host(L);
+        int args = lua_gettop(L) - 1;
+        lua_State* co = lua_newthread(L);
+        lua_insert(L, 1);
+        lua_xmove(L, co, args + 1);
+        int ref = luaL_ref(L, LUA_REGISTRYINDEX);
+        auto routine = host->StartCoroutine(RunThread(LuaState::Get(L)->Core(), ref, args));
+        Push(L, routine);
+        return 1;
+    });
+}
+
+int StopCoroutine(lua_State* L)
+{
+    return ProtectedCall(L, [L] {
+        auto routine = CheckObject<Engine::Coroutine>(L, 1);
+        if (routine) Host(L)->StopCoroutine(routine);
+        return 0;
+    });
+}
+
+} // namespace
+
+void LuaCoroutine::Register(LuaState& state, Engine::MonoBehaviour& host)
+{
+    lua_State* L = state.L();
+    lua_pushlightuserdata(L, &kHostKey);
+    lua_pushlightuserdata(L, &host);
+    lua_rawset(L, LUA_REGISTRYINDEX);
+    lua_register(L, "StartCoroutine", StartCoroutine);
+    lua_register(L, "StopCoroutine", StopCoroutine);
+}
+
+} // namespace Lua

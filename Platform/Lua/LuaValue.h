@@ -1,0 +1,64 @@
+#pragma once
+// A value of any kind for argument lists that cross into or out of scripts (the shell's event
+// calls): none, a number, a boolean, a text, a function or table reference, or a bound object.
+
+#include "Lua/LuaClass.h"
+#include "Lua/LuaStack.h"
+
+#include <memory>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace Lua {
+
+class Value {
+public:
+    Value() = default;
+    Value(std::nullptr_t) { }
+    template <class T>
+        requires std::is_arithmetic_v<T>
+    Value(T number)
+    {
+        if constexpr (std::is_same_v<T, bool>) value_ = number;
+        else value_ = static_cast<double>(number);
+    }
+    Value(std::string text) : value_(std::move(text)) { }
+    Value(const char* text) : value_(std::string(text)) { }
+    Value(LuaFunction function) : value_(std::move(function)) { }
+    Value(LuaTable table) : value_(std::move(table)) { }
+    template <class T>
+    Value(const std::shared_ptr<T>& object)
+    {
+        if (object) value_ = ObjectOf(object);
+    }
+
+    bool IsNone() const { return std::holds_alternative<std::monostate>(value_); }
+    void Push(lua_State* L) const;
+    // The value at a stack position (main thread).
+    static Value From(lua_State* L, int index);
+
+    const auto& Get() const { return value_; }
+
+private:
+    std::variant<std::monostate, double, bool, std::string, LuaFunction, LuaTable, ObjectValue> value_;
+};
+
+using Values = std::vector<Value>;
+
+template <>
+struct Stack<Value> {
+    static void Push(lua_State* L, const Value& v) { v.Push(L); }
+    static bool Is(lua_State*, int) { return true; }
+    static Value Check(lua_State* L, int i) { return Value::From(L, i); }
+};
+
+// A Lua table read as a list of values, items 1 to its length.
+template <>
+struct Stack<Values> {
+    static void Push(lua_State* L, const Values& values);
+    static bool Is(lua_State* L, int i) { return lua_istable(L, i) || lua_isnil(L, i); }
+    static Values Check(lua_State* L, int i);
+};
+
+}  // namespace Lua

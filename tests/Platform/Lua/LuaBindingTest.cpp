@@ -1,0 +1,247 @@
+#include "Engine/GameObject.h"
+#include "Engine/MonoBehaviour.h"
+#include "Engine/Player.h"
+#include "Lua/LuaArray.h"
+#include "Lua/LuaFileLoaderBase.h"
+#include "Lua/LuaInt64.h"
+#include "Lua/LuaRegister.h"
+#include "Lua/LuaValueTypes.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+namespace {
+
+// A plain class bound with the same templates the shell's classes use.
+struct Widget : std::enable_shared_from_this<Widget> {
+    Widget() = default;
+    explicit Widget(int32_t n)
+        : count(n)
+    {
+    }
+    Widget(std::string text, int32_t n)
+        : count(n)
+        , label(std::move(text))
+    {
+    }
+
+    int32_t Add(int32_t a, int32_t b) { return a + b; }
+    std::string Kind(int32_t) { return "number"; }
+    std::string KindText(const std::string&) { return "string"; }
+    std::string KindBytes(Engine::ByteArray bytes) { return "bytes:" + std::to_string(bytes ? bytes->size() : 0); }
+    int32_t Scale(int32_t v, int32_t factor) { return v * factor; }
+    static int32_t Twice(int32_t v) { return v * 2; }
+    static std::optional<std::string> Echo(std::optional<std::string> s) { return s; }
+    static bool Negate(bool b) { return !b; }
+    static int32_t Size(Engine::ByteArray bytes) { return bytes ? static_cast<int32_t>(bytes->size()) : -1; }
+    static std::string WithNul() { return std::string("ab\0cd", 5); }
+    static int64_t Big() { return int64_t(1) << 40; }
+    static Engine::Vector3 Up(Engine::Vector3 v) { return v + Engine::Vector3 {0, 1, 0}; }
+    static std::shared_ptr<Widget> Same(std::shared_ptr<Widget> w) { return w; }
+    int32_t length() const { return count * 10; }
+
+    int32_t count = 0;
+    std::string label;
+    Engine::ByteArray data;
+    static inline int32_t shared = 5;
+};
+
+struct Fancy : Widget {
+    std::string Shine() { return "shiny " + label; }
+};
+
+struct Gadget : Engine::MonoBehaviour {
+    int32_t Ping() { return 7; }
+    int32_t level = 3;
+};
+
+void RegisterAll(Lua::LuaState& L)
+{
+    L.BeginModule(nullptr);
+    // The subclass first: its base is filled in afterwards.
+    L.BeginClass<Fancy, Widget>("Fancy");
+    L.Function<&Fancy::Shine>("Shine");
+    L.Constructor<Fancy()>();
+    L.ToString();
+    L.EndClass();
+
+    L.BeginClass<Widget>("Widget");
+    L.Function<&Widget::Add>("Add");
+    L.Function<&Widget::Kind, &Widget::KindText, &Widget::KindBytes>("Kind");
+    L.Function<&Widget::Scale, Lua::Default<&Widget::Scale, 3>>("Scale");
+    L.Function<&Widget::Twice>("Twice");
+    L.Function<&Widget::Echo>("Echo");
+    L.Function<&Widget::Negate>("Negate");
+    L.Function<&Widget::Size>("Size");
+    L.Function<&Widget::WithNul>("WithNul");
+    L.Function<&Widget::Big>("Big");
+    L.Function<&Widget::Up>("Up");
+    L.Function<&Widget::Same>("Same");
+    L.Constructor<Widget(), Widget(int32_t), Widget(std::string, int32_t)>();
+    L.ToString();
+    L.Var<&Widget::count>("count");
+    L.Var<&Widget::label>("label");
+    L.Var<&Widget::data>("data");
+    L.Var<&Widget::shared>("shared");
+    L.ReadOnly<&Widget::length>("length");
+    L.EndClass();
+
+    L.BeginClass<Gadget, Engine::MonoBehaviour>("Gadget");
+    L.Function<&Gadget::Ping>("Ping");
+    L.Eq();
+    L.ToString();
+    L.Var<&Gadget::level>("level");
+    L.EndClass();
+    L.EndModule();
+}
+
+struct LuaBindingTest : ::testing::Test {
+    Engine::Player player;
+    Lua::LuaFileLoaderBase loader;
+    Lua::LuaState state;
+
+    LuaBindingTest() { loader.AddSearchPath(SEASHELL_SOURCE_DIR "/Platform/Lua/lua/?.lua"); }
+
+    void SetUp() override { RegisterAll(state); }
+
+    // Runs a chunk; returns "" on success, else the error text.
+    std::string Run(const std::string& code)
+    {
+        try {
+            state.DoString(code);
+            return "";
+        } catch (const std::exception& e) {
+            return e.what();
+        }
+    }
+    bool True(const std::string& expression)
+    {
+        state.DoString("result = " + expression);
+        lua_getglobal(state.L(), "result");
+        bool ok = lua_toboolean(state.L(), -1);
+        lua_pop(state.L(), 1);
+        return ok;
+    }
+};
+
+struct ErrorCase {
+    const char* code;
+    const char* message;
+};
+
+TEST_F(LuaBindingTest, ErrorsCarryTheirExactTexts)
+{
+    const ErrorCase kCases[] = {
+        {"Widget.Add(Widget.New(), 1)", "no overload for method takes '2' arguments"},
+        {"Widget.New():Add(1, 2, 3)", "no overload for method takes '4' arguments"},
+        {"Widget.Twice()", "no overload for method takes '0' arguments"},
+        {"Widget.Kind(Widget.New(), true)", "invalid arguments to method: Widget.Kind"},
+        {"Widget.Kind(Widget.New(), 1, 2)", "invalid arguments to method: Widget.Kind"},
+        {"Widget.Scale(nil, 2)", "object reference is null"},
+        {"Widget.Scale(Widget.New(), 1, 2, 3)", "invalid arguments to method: Widget.Scale"},
+        {"Widget.New(1, 2, 3)", "invalid arguments to ctor method: Widget.New"},
+        {"Widget.Add(nil, 1, 2)", "object reference is null"},
+        {"Widget.Add({}, 1, 2)", "Widget expected, got table"},
+        {"Widget.Add(Widget.New(), 'x', 2)", "number expected, got string"},
+        {"Widget.Negate(nil)", "boolean expected, got nil"},
+        {"Widget.Negate(1)", "boolean expected, got number"},
+        {"Widget.Twice(nil)", "number expected, got nil"},
+        {"Widget.Echo({})", "string expected, got table"},
+        {"Widget.Same(Fancy.New()):Shine()", ""},
+        {"Widget.Same(1)", "Widget expected, got number"},
+        {"local w = Widget.New() w.length = 3", "read-only"},
+        {"local w = Widget.New() w.nothing = 3", "does not exist"},
+        {"local c = Widget.count", "Widget expected, got table"},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.code);
+        std::string error = Run(c.code);
+        if (*c.message == '\0')
+            EXPECT_EQ(error, "");
+        else
+            EXPECT_NE(error.find(c.message), std::string::npos) << error;
+    }
+}
+
+TEST_F(LuaBindingTest, OverloadErrorsCarryTheCallersTraceback)
+{
+    std::string error = Run("local function caller() Widget.Kind(Widget.New(), true) end caller()");
+    EXPECT_NE(error.find("invalid arguments to method: Widget.Kind\nstack traceback:"), std::string::npos) << error;
+    EXPECT_NE(error.find("caller"), std::string::npos) << error;
+}
+
+TEST_F(LuaBindingTest, ConversionsFollowTheDeclaredTypes)
+{
+    const char* kTrue[] = {
+        "Widget.Twice(2.9) == 4",
+        "Widget.Twice(-2.9) == -4",
+        "Widget.Twice('21') == 42",
+        "Widget.Echo(nil) == nil",
+        "Widget.Echo(12) == '12'",
+        "Widget.Size(nil) == -1",
+        "Widget.Size('a\\0b') == 3",
+        "Widget.WithNul() == 'ab'",
+        "tostring(Widget.Big()) == '1099511627776'",
+        "Widget.Up(Vector3.New(1, 2, 3)).y == 3",
+        "getmetatable(Widget.Up(Vector3.New(0, 0, 0))) == Vector3",
+        "Widget.New():Kind(1) == 'number'",
+        "Widget.New():Kind('1') == 'string'",
+        "Widget.New():Kind(nil) == 'string'",
+        "Widget.New():Scale(2) == 6",
+        "Widget.New():Scale(2, 5) == 10",
+        "Widget.New(4).count == 4",
+        "Widget.New('x', 2).label == 'x'",
+        "Widget.New(7).length == 70",
+        "tostring(Widget.New()) == 'Widget'",
+        "Widget.__tostring(5) == 'null!!'",
+        "Fancy.New():Add(1, 2) == 3",
+        "Fancy.New().count == 0",
+    };
+    state.Start();
+    for (const char* expression : kTrue) {
+        SCOPED_TRACE(expression);
+        EXPECT_TRUE(True(expression));
+    }
+}
+
+TEST_F(LuaBindingTest, SameObjectSameLuaValue)
+{
+    EXPECT_TRUE(True("(function() local w = Widget.New() return Widget.Same(w) == w end)()"));
+}
+
+TEST_F(LuaBindingTest, VariablesReadAndWriteThrough)
+{
+    Run("w = Widget.New() w.count = 9.7 w.label = 'hi' Widget.shared = 11 w.data = 'a\\0c'");
+    lua_getglobal(state.L(), "w");
+    auto w = Lua::Check<std::shared_ptr<Widget>>(state.L(), -1);
+    lua_pop(state.L(), 1);
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->count, 9);
+    EXPECT_EQ(w->label, "hi");
+    EXPECT_EQ(Widget::shared, 11);
+    ASSERT_TRUE(w->data);
+    EXPECT_EQ(std::string(w->data->begin(), w->data->end()), std::string("a\0c", 3));
+    Widget::shared = 5;
+    // The array object aliases the storage.
+    Run("w.data[1] = 66");
+    EXPECT_EQ((*w->data)[1], 66);
+    EXPECT_TRUE(True("w.data.Length == 3 and w.data[0] == 97"));
+}
+
+TEST_F(LuaBindingTest, DestroyedComponentReadsAsNone)
+{
+    auto go = Engine::GameObject::Create("g");
+    auto gadget = go->AddComponent<Gadget>();
+    Lua::Push(state.L(), gadget);
+    lua_setglobal(state.L(), "g");
+    EXPECT_TRUE(True("g:Ping() == 7 and g.level == 3"));
+    EXPECT_TRUE(True("Gadget.__eq(g, g) and not Gadget.__eq(g, nil)"));
+    Engine::Object::DestroyImmediate(go);
+    gadget.reset();
+    EXPECT_NE(Run("local x = g.level").find("attempt to index level on a nil value"), std::string::npos);
+    EXPECT_NE(Run("g:Ping()").find("object reference is null"), std::string::npos);
+    EXPECT_TRUE(True("Gadget.__eq(g, nil)"));
+}
+
+} // namespace

@@ -21,9 +21,12 @@ void ReplaceAll(std::string& text, char from, const std::string& to)
         text.replace(at, 1, to);
 }
 
-}  // namespace
+} // namespace
 
-LuaResLoader::LuaResLoader() { beZip = false; }
+LuaResLoader::LuaResLoader()
+{
+    beZip = false;
+}
 
 std::string LuaResLoader::FindFile(const std::string& fileName)
 {
@@ -48,7 +51,8 @@ std::string LuaResLoader::FindFileError(const std::string& fileName)
     if (IsRooted(fileName)) return fileName;
     std::string name = EndsWith(fileName, ".lua") ? fileName.substr(0, fileName.size() - 4) : fileName;
     std::string text;
-    for (const auto& pattern : SearchPaths()) text += "\n\tno file '" + pattern + "'";
+    for (const auto& pattern : SearchPaths())
+        text += "\n\tno file '" + pattern + "'";
     text += "\n\tno file './Resources/" + name + ".lua'";
     text += "\n\tno file '" + LuaConst::luaResDir + "/" + name + ".lua'";
     ReplaceAll(text, '?', name);

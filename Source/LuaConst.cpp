@@ -13,7 +13,7 @@ namespace {
 // The binding package's own folder name inside the application data folder.
 constexpr const char* kBindingFolder = "/Runtime";
 
-}  // namespace
+} // namespace
 
 void LuaConst::StaticInit()
 {

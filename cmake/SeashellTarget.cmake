@@ -5,5 +5,7 @@ if(SEASHELL_SANITIZE)
 endif()
 
 function(seashell_target target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Werror -Wno-missing-field-initializers)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Werror -Wno-missing-field-initializers
+    # GCC 12 reports false positives for std::variant and std::string at -O1 and above.
+    $<$<CXX_COMPILER_ID:GNU>:-Wno-maybe-uninitialized -Wno-array-bounds -Wno-stringop-overflow>)
 endfunction()

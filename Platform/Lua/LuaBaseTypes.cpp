@@ -39,19 +39,27 @@ void Declare(LuaState& L, const NamedEntry& e)
     L.EndClass();
 }
 
-std::string ObjectName(Engine::Object* o) { return o->name(); }
-void SetObjectName(Engine::Object* o, std::string name) { o->SetName(std::move(name)); }
+std::string ObjectName(Engine::Object* o)
+{
+    return o->name();
+}
+void SetObjectName(Engine::Object* o, std::string name)
+{
+    o->SetName(std::move(name));
+}
 
-}  // namespace
+} // namespace
 
 void OpenBaseTypes(LuaState& L)
 {
-    ClassSlot<SystemObject>() = NamedClass("System.Object");
     L.BeginModule(nullptr);
     L.BeginModule("System");
-    for (const auto& e : kSystemClasses) Declare(L, e);
+    BindClassName("System.Object", &ClassOf<SystemObject>());
+    for (const auto& e : kSystemClasses)
+        Declare(L, e);
     L.BeginModule("Collections");
-    for (const auto& e : kCollections) Declare(L, e);
+    for (const auto& e : kCollections)
+        Declare(L, e);
     L.EndModule();
     L.EndModule();
 
@@ -76,4 +84,4 @@ void OpenBaseTypes(LuaState& L)
     L.EndModule();
 }
 
-}  // namespace Lua
+} // namespace Lua

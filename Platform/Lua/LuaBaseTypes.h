@@ -9,4 +9,4 @@ class LuaState;
 
 void OpenBaseTypes(LuaState& L);
 
-}  // namespace Lua
+} // namespace Lua

@@ -1,6 +1,8 @@
 #include "Lua/LuaClass.h"
 
+#include <memory>
 #include <mutex>
+#include <vector>
 #include <new>
 #include <unordered_map>
 
@@ -92,19 +94,50 @@ void PushIndexers(lua_State* L)
 
 } // namespace
 
+namespace {
+
+std::mutex gNamesMutex;
+std::unordered_map<std::string, ClassInfo*>& Names()
+{
+    static std::unordered_map<std::string, ClassInfo*> names;
+    return names;
+}
+std::vector<std::unique_ptr<ClassInfo>>& StandIns()
+{
+    static std::vector<std::unique_ptr<ClassInfo>> standIns;
+    return standIns;
+}
+
+} // namespace
+
 ClassInfo* NamedClass(const std::string& fullName)
 {
-    static std::mutex mutex;
-    static std::unordered_map<std::string, std::unique_ptr<ClassInfo>> classes;
-    std::lock_guard lock(mutex);
-    auto& slot = classes[fullName];
+    std::lock_guard lock(gNamesMutex);
+    ClassInfo*& slot = Names()[fullName];
     if (!slot) {
-        slot = std::make_unique<ClassInfo>();
+        StandIns().push_back(std::make_unique<ClassInfo>());
+        slot = StandIns().back().get();
         slot->fullName = fullName;
         size_t dot = fullName.rfind('.');
         slot->name = dot == std::string::npos ? fullName : fullName.substr(dot + 1);
     }
-    return slot.get();
+    return const_cast<ClassInfo*>(Canonical(slot));
+}
+
+void BindClassName(const std::string& fullName, ClassInfo* cls)
+{
+    std::lock_guard lock(gNamesMutex);
+    cls->fullName = fullName;
+    ClassInfo*& slot = Names()[fullName];
+    if (slot && slot != cls) slot->alias = cls;
+    slot = cls;
+}
+
+const ClassInfo* Canonical(const ClassInfo* cls)
+{
+    while (cls && cls->alias)
+        cls = cls->alias;
+    return cls;
 }
 
 void RecordDynamicType(std::type_index type, ClassInfo* info)
@@ -122,7 +155,8 @@ const ClassInfo* FindDynamicType(std::type_index type)
 
 bool DerivesFrom(const ClassInfo* cls, const ClassInfo* base)
 {
-    for (; cls; cls = cls->base)
+    base = Canonical(base);
+    for (cls = Canonical(cls); cls; cls = Canonical(cls->base))
         if (cls == base) return true;
     return false;
 }
@@ -130,7 +164,8 @@ bool DerivesFrom(const ClassInfo* cls, const ClassInfo* base)
 void* Box::As(const ClassInfo* target) const
 {
     void* p = ptr;
-    for (const ClassInfo* c = cls; c; c = c->base) {
+    target = Canonical(target);
+    for (const ClassInfo* c = Canonical(cls); c; c = Canonical(c->base)) {
         if (c == target) return p;
         if (!c->toBase) return nullptr;
         p = c->toBase(p);
@@ -151,6 +186,10 @@ void PushMetatable(lua_State* L, const ClassInfo* cls)
     lua_rawget(L, LUA_REGISTRYINDEX);
     if (!lua_isnil(L, -1)) return;
     lua_pop(L, 1);
+    if (const ClassInfo* real = Canonical(cls); real != cls) {
+        PushMetatable(L, real);
+        return;
+    }
     lua_newtable(L);
     PushIndexers(L);
     lua_rawgeti(L, -1, 1);
@@ -228,8 +267,10 @@ void PushBox(lua_State* L, const ClassInfo* cls, void* ptr, const void* key, std
 
 void PushObjectValue(lua_State* L, const ObjectValue& v)
 {
-    if (v.engine && (v.weak.expired() || !v.engine->IsAlive())) lua_pushnil(L);
-    else PushBox(L, v.cls, v.ptr, v.key, v.strong, v.weak, v.engine);
+    if (v.engine && (v.weak.expired() || !v.engine->IsAlive()))
+        lua_pushnil(L);
+    else
+        PushBox(L, v.cls, v.ptr, v.key, v.strong, v.weak, v.engine);
 }
 
 void ObjectArgError(lua_State* L, int index, const ClassInfo* expected)

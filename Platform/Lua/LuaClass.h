@@ -25,30 +25,26 @@ struct ClassInfo {
     void* (*toBase)(void*) = nullptr; // this class's pointer to its base's
     bool engineObject = false; // owned by its scene: held weakly, destroyed reads as none
     bool isDelegate = false; // callbacks are tested by exact type
+    ClassInfo* alias = nullptr; // a stand-in's real entry, once registered
 };
 
 // Root of classes that have no bound base of their own (the language's root object class).
 struct SystemObject { };
 
-// Classes by full name ("Engine.GameObject"), process-wide: an entry named as someone's base
-// before it is registered is the same entry its registration fills in.
-ClassInfo* NamedClass(const std::string& fullName);
-
-template <class T>
-ClassInfo*& ClassSlot()
-{
-    static ClassInfo* slot = nullptr;
-    return slot;
-}
-
-// The class of a C++ type: the entry its registration named, or one of its own before that.
+// The class of a C++ type: one entry per type for the whole process.
 template <class T>
 ClassInfo& ClassOf()
 {
-    ClassInfo*& slot = ClassSlot<T>();
-    if (!slot) slot = NamedClass(std::string("c++:") + typeid(T).name());
-    return *slot;
+    static ClassInfo info;
+    return info;
 }
+
+// Classes by full name ("Engine.GameObject"), process-wide. A name used (as a base) before its
+// class is registered gets a stand-in entry, which the registration later points at its class.
+ClassInfo* NamedClass(const std::string& fullName);
+// Names a C++ type's entry `fullName`; a stand-in of that name now leads to it.
+void BindClassName(const std::string& fullName, ClassInfo* cls);
+const ClassInfo* Canonical(const ClassInfo* cls);
 
 // Registers the dynamic type of T so pushes through a base pointer find their own class.
 void RecordDynamicType(std::type_index type, ClassInfo* info);
@@ -126,8 +122,10 @@ void PushObjectValue(lua_State* L, const ObjectValue& v);
 template <class T>
 void PushObject(lua_State* L, const std::shared_ptr<T>& obj)
 {
-    if (!obj) lua_pushnil(L);
-    else PushObjectValue(L, ObjectOf(obj));
+    if (!obj)
+        lua_pushnil(L);
+    else
+        PushObjectValue(L, ObjectOf(obj));
 }
 
 // The object at a position: none for nil; none for a destroyed engine object; the argument

@@ -53,6 +53,28 @@ void LuaState::BeginModule(const char* name)
     builder_.depth++;
 }
 
+void LuaState::AdoptStandIn(const std::string& fullName, ClassInfo* cls)
+{
+    lua_State* L = core_->L;
+    ClassInfo* previous = NamedClass(fullName);
+    BindClassName(fullName, cls);
+    if (previous == cls) return;
+    lua_pushlightuserdata(L, previous);
+    lua_rawget(L, LUA_REGISTRYINDEX);
+    lua_pushlightuserdata(L, cls);
+    lua_rawget(L, LUA_REGISTRYINDEX);
+    bool standInHasTable = lua_istable(L, -2);
+    bool classHasTable = lua_istable(L, -1);
+    lua_pop(L, 1);
+    if (standInHasTable && !classHasTable) {
+        lua_pushlightuserdata(L, cls);
+        lua_insert(L, -2);
+        lua_rawset(L, LUA_REGISTRYINDEX);
+    } else {
+        lua_pop(L, 1);
+    }
+}
+
 std::string LuaState::QualifiedName(const char* name) const
 {
     std::string full;

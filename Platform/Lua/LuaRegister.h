@@ -12,8 +12,8 @@ namespace Lua {
 template <class T, class Base>
 void LuaState::BeginClass(const char* name)
 {
-    ClassSlot<T>() = NamedClass(QualifiedName(name));
     ClassInfo& cls = ClassOf<T>();
+    AdoptStandIn(QualifiedName(name), &cls);
     cls.name = name;
     cls.engineObject = std::is_base_of_v<Engine::Object, T>;
     ClassInfo& base = ClassOf<Base>();

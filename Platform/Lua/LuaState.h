@@ -140,6 +140,9 @@ public:
     void ResetTree();
     // `name` inside the module open now ("Engine.UI.Button8Y").
     std::string QualifiedName(const char* name) const;
+    // Gives a C++ type's entry its full name; a stand-in of that name used before (as a base)
+    // hands over its metatable, so subclasses already linked to it find the real class.
+    void AdoptStandIn(const std::string& fullName, ClassInfo* cls);
 
     // Opens `pb` in a new state when set; the protocol-buffer module plugs in here.
     static inline std::function<void(lua_State*)> OpenPbHook;
@@ -173,8 +176,10 @@ template <>
 struct Stack<LuaState*> {
     static void Push(lua_State* L, LuaState* state)
     {
-        if (state) lua_pushlightuserdata(L, state);
-        else lua_pushnil(L);
+        if (state)
+            lua_pushlightuserdata(L, state);
+        else
+            lua_pushnil(L);
     }
 };
 

@@ -239,7 +239,8 @@ int OverloadThunk(lua_State* L)
 // An overload set chosen by type tests even where a count has one form, with texts accepted
 // only as strings: for operations whose forms are told apart by their argument types alone.
 template <auto... F>
-struct Strictly { };
+struct Strictly {
+};
 
 template <class T>
 constexpr bool kIsStrictly = false;
@@ -249,8 +250,10 @@ constexpr bool kIsStrictly<Strictly<F...>> = true;
 template <class T>
 bool IsStrictArg(lua_State* L, int i)
 {
-    if constexpr (std::is_same_v<Decay<T>, std::string>) return lua_type(L, i) == LUA_TSTRING;
-    else return StackOf<T>::Is(L, i);
+    if constexpr (std::is_same_v<Decay<T>, std::string>)
+        return lua_type(L, i) == LUA_TSTRING;
+    else
+        return StackOf<T>::Is(L, i);
 }
 
 template <auto F, size_t... I>
@@ -267,11 +270,11 @@ int StrictOverloadThunk(lua_State* L)
     return ProtectedCall(L, [L] {
         int given = lua_gettop(L);
         int result = -1;
-        (void)((kValueCount<F> == given
-                        && TestStrictWith<F>(L, std::make_index_sequence<FunctionTraits<decltype(F)>::arity>())
-                    ? (result = Invoke<F>(L), true)
-                    : false)
-               || ...);
+        (void)((kValueCount<F> == given &&
+                           TestStrictWith<F>(L, std::make_index_sequence<FunctionTraits<decltype(F)>::arity>())
+                       ? (result = Invoke<F>(L), true)
+                       : false) ||
+            ...);
         if (result < 0) InvalidArguments(L, "invalid arguments to method: ", BoundName(L));
         return result;
     });

@@ -7,12 +7,18 @@ void Value::Push(lua_State* L) const
     std::visit(
         [L](const auto& v) {
             using T = std::decay_t<decltype(v)>;
-            if constexpr (std::is_same_v<T, std::monostate>) lua_pushnil(L);
-            else if constexpr (std::is_same_v<T, double>) lua_pushnumber(L, v);
-            else if constexpr (std::is_same_v<T, bool>) lua_pushboolean(L, v);
-            else if constexpr (std::is_same_v<T, std::string>) lua_pushstring(L, v.c_str());
-            else if constexpr (std::is_same_v<T, ObjectValue>) PushObjectValue(L, v);
-            else v.LuaBaseRef::Push(L);
+            if constexpr (std::is_same_v<T, std::monostate>)
+                lua_pushnil(L);
+            else if constexpr (std::is_same_v<T, double>)
+                lua_pushnumber(L, v);
+            else if constexpr (std::is_same_v<T, bool>)
+                lua_pushboolean(L, v);
+            else if constexpr (std::is_same_v<T, std::string>)
+                lua_pushstring(L, v.c_str());
+            else if constexpr (std::is_same_v<T, ObjectValue>)
+                PushObjectValue(L, v);
+            else
+                v.LuaBaseRef::Push(L);
         },
         value_);
 }
@@ -41,7 +47,8 @@ Value Value::From(lua_State* L, int index)
         break;
     case LUA_TUSERDATA:
         if (Box* box = ToBox(L, index)) {
-            if (box->Alive()) out.value_ = ObjectValue {box->cls, box->ptr, box->key, box->strong, box->weak, box->engine};
+            if (box->Alive())
+                out.value_ = ObjectValue {box->cls, box->ptr, box->key, box->strong, box->weak, box->engine};
         }
         break;
     default:
@@ -75,4 +82,4 @@ Values Stack<Values>::Check(lua_State* L, int i)
     return values;
 }
 
-}  // namespace Lua
+} // namespace Lua

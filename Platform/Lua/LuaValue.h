@@ -17,16 +17,29 @@ public:
     Value() = default;
     Value(std::nullptr_t) { }
     template <class T>
-        requires std::is_arithmetic_v<T>
-    Value(T number)
+    requires std::is_arithmetic_v<T> Value(T number)
     {
-        if constexpr (std::is_same_v<T, bool>) value_ = number;
-        else value_ = static_cast<double>(number);
+        if constexpr (std::is_same_v<T, bool>)
+            value_ = number;
+        else
+            value_ = static_cast<double>(number);
     }
-    Value(std::string text) : value_(std::move(text)) { }
-    Value(const char* text) : value_(std::string(text)) { }
-    Value(LuaFunction function) : value_(std::move(function)) { }
-    Value(LuaTable table) : value_(std::move(table)) { }
+    Value(std::string text)
+        : value_(std::move(text))
+    {
+    }
+    Value(const char* text)
+        : value_(std::string(text))
+    {
+    }
+    Value(LuaFunction function)
+        : value_(std::move(function))
+    {
+    }
+    Value(LuaTable table)
+        : value_(std::move(table))
+    {
+    }
     template <class T>
     Value(const std::shared_ptr<T>& object)
     {
@@ -61,4 +74,4 @@ struct Stack<Values> {
     static Values Check(lua_State* L, int i);
 };
 
-}  // namespace Lua
+} // namespace Lua

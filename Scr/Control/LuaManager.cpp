@@ -27,7 +27,10 @@ LuaManager::~LuaManager()
     if (logHook_) Engine::Application::RemoveLogMessageReceived(logHook_);
 }
 
-std::unique_ptr<Lua::LuaFileLoaderBase> LuaManager::InitLoader() { return std::make_unique<LuaResLoader>(); }
+std::unique_ptr<Lua::LuaFileLoaderBase> LuaManager::InitLoader()
+{
+    return std::make_unique<LuaResLoader>();
+}
 
 Lua::LuaState* LuaManager::mLua()
 {
@@ -44,10 +47,9 @@ void LuaManager::Start()
     _instance = std::static_pointer_cast<LuaManager>(shared_from_this());
     StartThreadId = Engine::Thread::CurrentId();
     Engine::Screen::SetSleepTimeout(Engine::SleepTimeout::NeverSleep);
-    logHook_ = Engine::Application::AddLogMessageReceived(
-        [this](const std::string& info, const std::string& stackTrace, Engine::LogType type) {
-            LogCallback(info, stackTrace, type);
-        });
+    logHook_ =
+        Engine::Application::AddLogMessageReceived([this](const std::string& info, const std::string& stackTrace,
+                                                       Engine::LogType type) { LogCallback(info, stackTrace, type); });
     luaState_->DoString("require 'LuaScript.start'", "=LuaManager.Start");
     Lua::LuaFunction dumpstack = GetFunction("dumpstack");
     if (!dumpstack) throw Lua::LuaException("dumpstack is not a script function");
@@ -88,7 +90,10 @@ Lua::LuaFunction LuaManager::GetFunction(const std::string& name)
     return it->second;
 }
 
-bool LuaManager::CheckThread() { return Engine::Thread::CurrentId() == StartThreadId; }
+bool LuaManager::CheckThread()
+{
+    return Engine::Thread::CurrentId() == StartThreadId;
+}
 
 void LuaManager::Enqueue(std::function<void()> call)
 {
@@ -121,7 +126,8 @@ void LuaManager::CallFunction(const Lua::LuaFunction& func, const Lua::Values& a
     lua_State* L = func.GetLuaState();
     int top = lua_gettop(L);
     func.BeginPCall();
-    for (const auto& value : args) func.Push(value);
+    for (const auto& value : args)
+        func.Push(value);
     func.PCall();
     func.EndPCall();
     lua_settop(L, top);
@@ -136,13 +142,20 @@ void LuaManager::CallFunction(const std::string& funcName, const Lua::Values& ar
     if (Lua::LuaFunction func = GetFunction(funcName)) CallFunction(func, args);
 }
 
-void LuaManager::OnApplicationPause(bool) { CallFunction("OnApplicationPause"); }
+void LuaManager::OnApplicationPause(bool)
+{
+    CallFunction("OnApplicationPause");
+}
 
-void LuaManager::OnApplicationFocus(bool) { CallFunction("OnApplicationFocus"); }
+void LuaManager::OnApplicationFocus(bool)
+{
+    CallFunction("OnApplicationFocus");
+}
 
 void LuaManager::LogCallback(const std::string& info, const std::string& stackTrace, Engine::LogType type)
 {
-    if (type != Engine::LogType::Error && type != Engine::LogType::Warning && type != Engine::LogType::Exception) return;
+    if (type != Engine::LogType::Error && type != Engine::LogType::Warning && type != Engine::LogType::Exception)
+        return;
     // An ErrorLog that fails, or logs an error itself, must not feed back into itself.
     if (inLogStep_) return;
     inLogStep_ = true;

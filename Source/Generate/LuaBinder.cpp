@@ -22,7 +22,7 @@ const Row kTree[] = {
     {K::End, nullptr},
 };
 
-}  // namespace
+} // namespace
 
 void LuaBinder::Bind(Lua::LuaState& L)
 {
@@ -38,7 +38,7 @@ void LuaBinder::Bind(Lua::LuaState& L)
             break;
         case K::Class:
             L.BeginClass(row.name, Lua::NamedClass(L.QualifiedName(row.name)),
-                         Lua::NamedClass(row.base ? row.base : "System.Object"));
+                Lua::NamedClass(row.base ? row.base : "System.Object"));
             L.EndClass();
             break;
         case K::Enum:

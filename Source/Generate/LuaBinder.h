@@ -18,13 +18,13 @@ public:
     // One row of the module tree, in registration order.
     struct Row {
         enum class Kind : uint8_t {
-            Module,  // opens `name` inside the current module (null: the global table)
-            End,  // closes the current module
-            Class,  // an outside class with no members of its own, `base` its base's full name
+            Module, // opens `name` inside the current module (null: the global table)
+            End, // closes the current module
+            Class, // an outside class with no members of its own, `base` its base's full name
             Enum,
             StaticLib,
-            Wrapped,  // a class registered by its binding class `wrap` (null until that class exists)
-            Delegates,  // the callback constructors whose module key is `name`
+            Wrapped, // a class registered by its binding class `wrap` (null until that class exists)
+            Delegates, // the callback constructors whose module key is `name`
         };
         Kind kind;
         const char* name;

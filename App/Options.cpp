@@ -11,7 +11,7 @@ bool ParseNumber(const std::string& text, T& out)
     return ec == std::errc() && end == text.data() + text.size();
 }
 
-}  // namespace
+} // namespace
 
 std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error)
 {
@@ -25,11 +25,16 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
         const std::string& value = args[++i];
         bool ok = true;
         if (flag == "--platform") {
-            if (value == "windows") options.platform = Engine::RuntimePlatform::WindowsPlayer;
-            else if (value == "android") options.platform = Engine::RuntimePlatform::Android;
-            else if (value == "ios") options.platform = Engine::RuntimePlatform::IPhonePlayer;
-            else if (value == "editor") options.platform = Engine::RuntimePlatform::WindowsEditor;
-            else ok = false;
+            if (value == "windows")
+                options.platform = Engine::RuntimePlatform::WindowsPlayer;
+            else if (value == "android")
+                options.platform = Engine::RuntimePlatform::Android;
+            else if (value == "ios")
+                options.platform = Engine::RuntimePlatform::IPhonePlayer;
+            else if (value == "editor")
+                options.platform = Engine::RuntimePlatform::WindowsEditor;
+            else
+                ok = false;
         } else if (flag == "--persistent") {
             options.persistent = value;
         } else if (flag == "--app") {

@@ -18,7 +18,7 @@ std::string Absolute(const std::string& relative)
     return path;
 }
 
-}  // namespace
+} // namespace
 
 void FillStoragePaths()
 {
@@ -69,5 +69,6 @@ void RegisterScenes()
         FillStoragePaths();
         Engine::SceneManager::LoadSceneAsync(2);
     });
-    Engine::SceneManager::Register(2, "Main", [] { Engine::GameObject::Create("LuaManager")->AddComponent<LuaManager>(); });
+    Engine::SceneManager::Register(
+        2, "Main", [] { Engine::GameObject::Create("LuaManager")->AddComponent<LuaManager>(); });
 }

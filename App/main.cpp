@@ -20,7 +20,7 @@ namespace {
 // A settings file beside the application data, when the build ships one.
 constexpr const char* kSettingsFile = "seashell-settings.json";
 
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -37,7 +37,8 @@ int main(int argc, char** argv)
 
         Engine::Player player;
         Engine::Application::SetPlatform(options->platform);
-        Engine::Application::SetPersistentDataPath(std::filesystem::absolute(options->persistent).lexically_normal().generic_string());
+        Engine::Application::SetPersistentDataPath(
+            std::filesystem::absolute(options->persistent).lexically_normal().generic_string());
         Engine::Application::SetDataPath(std::filesystem::absolute(options->app).lexically_normal().generic_string());
         Engine::Application::SetTargetFrameRate(options->fps);
         LuaConst::StaticInit();

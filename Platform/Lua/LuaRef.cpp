@@ -1,6 +1,7 @@
 #include "Lua/LuaRef.h"
 
 #include "Lua/LuaException.h"
+#include "Lua/LuaStack.h"
 #include "Lua/LuaState.h"
 
 namespace Lua {
@@ -89,21 +90,41 @@ RefHandle::Frame& LuaFunction::Top() const
     return handle_->frames.back();
 }
 
+namespace {
+
+// The running coroutine when one of this state entered native code, else the main thread.
+lua_State* CallThread(const StateCore& core)
+{
+    lua_State* current = CurrentThread::L;
+    if (!current || current == core.L) return core.L;
+    lua_pushvalue(current, LUA_REGISTRYINDEX);
+    bool same = lua_topointer(current, -1) == core.registry;
+    lua_pop(current, 1);
+    return same ? current : core.L;
+}
+
+} // namespace
+
 void LuaFunction::BeginPCall() const
 {
     if (!IsAlive()) throw LuaException(kDisposedError);
     if (handle_->frames.size() >= kMaxDepth) throw LuaException(kRecursionError);
-    lua_State* L = handle_->L();
+    lua_State* L = CallThread(*handle_->Core());
     int base = lua_gettop(L) + 1;
     LuaState::PushMessageHandler(L, *handle_->Core());
     lua_rawgeti(L, LUA_REGISTRYINDEX, handle_->Ref());
-    handle_->frames.push_back({base, base + 1});
+    handle_->frames.push_back({L, base, base + 1});
     handle_->Core()->EnterCall();
+}
+
+lua_State* LuaFunction::CallState() const
+{
+    return handle_->frames.back().L;
 }
 
 void LuaFunction::PCall() const
 {
-    lua_State* L = handle_->L();
+    lua_State* L = Top().L;
     int base = Top().base;
     int args = lua_gettop(L) - base - 1;
     if (lua_pcall(L, args, LUA_MULTRET, base) != 0) {
@@ -118,9 +139,9 @@ void LuaFunction::PCall() const
 void LuaFunction::EndPCall() const
 {
     if (!handle_ || handle_->frames.empty()) return;
-    int base = handle_->frames.back().base;
+    RefHandle::Frame frame = handle_->frames.back();
     handle_->frames.pop_back();
-    if (lua_State* L = handle_->L()) lua_settop(L, base - 1);
+    if (handle_->L()) lua_settop(frame.L, frame.base - 1);
     // The idle step may drop the last other holder of this handle.
     auto keep = handle_;
     keep->Core()->LeaveCall();

@@ -30,6 +30,7 @@ public:
 
     // One frame per call in progress, so a reference can be called again from inside its own call.
     struct Frame {
+        lua_State* L; // the thread the call runs on
         int base; // stack index of the message handler
         int next; // next result to read
     };
@@ -98,6 +99,9 @@ public:
     // Begin, push, run, read the first result, end.
     template <class R, class... Args>
     R Invoke(const Args&... args) const;
+
+    // The thread the call in progress runs on (between begin and end).
+    lua_State* CallState() const;
 
 private:
     RefHandle::Frame& Top() const;

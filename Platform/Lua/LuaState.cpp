@@ -97,20 +97,24 @@ void OpenRuntimeLog(lua_State* L)
     lua_setglobal(L, "Runtime");
 }
 
-// Runs the function below its arguments as a protected call under the standard handler.
-void ProtectedRun(lua_State* L, int args)
+// Runs the function below its arguments as a protected call under the standard handler, and
+// sets the stack back to `top`. The call counts as running until everything here is done with
+// the state, since its end may close the state (a host destroyed from inside the call).
+void ProtectedRun(const std::shared_ptr<StateCore>& core, int top, int args)
 {
-    int fn = lua_gettop(L) - args;
-    RunningCall running(*LuaState::Get(L)->Core());
-    lua_pushcfunction(L, StandardTraceback);
-    lua_insert(L, fn);
-    int status = lua_pcall(L, args, 0, fn);
-    lua_remove(L, fn);
-    if (status != 0) {
-        std::string message = lua_tostring(L, -1) ? lua_tostring(L, -1) : "error object is not a string";
-        lua_pop(L, 1);
-        throw LuaException(message);
+    std::string message;
+    {
+        auto keep = core;
+        RunningCall running(*keep);
+        lua_State* L = keep->L;
+        int fn = lua_gettop(L) - args;
+        lua_pushcfunction(L, StandardTraceback);
+        lua_insert(L, fn);
+        if (lua_pcall(L, args, 0, fn) != 0)
+            message = lua_tostring(L, -1) ? lua_tostring(L, -1) : "error object is not a string";
+        lua_settop(L, top);
     }
+    if (!message.empty()) throw LuaException(message);
 }
 
 } // namespace
@@ -147,6 +151,9 @@ LuaState::LuaState()
     if (!L) throw LuaException("cannot create a Lua state");
     core_->L = L;
     core_->mainThread = std::this_thread::get_id();
+    lua_pushvalue(L, LUA_REGISTRYINDEX);
+    core_->registry = lua_topointer(L, -1);
+    lua_pop(L, 1);
     lua_pushlightuserdata(L, &kStateKey);
     lua_pushlightuserdata(L, this);
     lua_rawset(L, LUA_REGISTRYINDEX);
@@ -215,8 +222,7 @@ void LuaState::DoString(std::string_view code, const std::string& chunkName)
         lua_settop(L, top);
         throw LuaException(message);
     }
-    ProtectedRun(L, 0);
-    lua_settop(L, top);
+    ProtectedRun(core_, top, 0);
 }
 
 void LuaState::Require(const std::string& module)
@@ -225,13 +231,7 @@ void LuaState::Require(const std::string& module)
     int top = lua_gettop(L);
     lua_getglobal(L, "require");
     lua_pushstring(L, module.c_str());
-    try {
-        ProtectedRun(L, 1);
-    } catch (...) {
-        lua_settop(L, top);
-        throw;
-    }
-    lua_settop(L, top);
+    ProtectedRun(core_, top, 1);
 }
 
 namespace {

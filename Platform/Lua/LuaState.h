@@ -25,6 +25,7 @@ struct StateCore {
     lua_State* L = nullptr; // main thread only; null once disposed
     std::thread::id mainThread;
     int dumpstackRef = 0; // registry reference of the installed message handler; below 1 = none
+    const void* registry = nullptr; // the registry table, shared by every thread of the state
 
     // Live references by the address of their Lua value, so one function or table read twice
     // shares one counted handle. Main thread only.

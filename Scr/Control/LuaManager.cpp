@@ -123,14 +123,12 @@ void LuaManager::CallFunction(const Lua::LuaFunction& func, const Lua::Values& a
         ToRunInMainThread(func, args);
         return;
     }
-    lua_State* L = func.GetLuaState();
-    int top = lua_gettop(L);
+    // The end of the call sets the stack back to where it was.
     func.BeginPCall();
     for (const auto& value : args)
         func.Push(value);
     func.PCall();
     func.EndPCall();
-    lua_settop(L, top);
 }
 
 void LuaManager::CallFunction(const std::string& funcName, const Lua::Values& args)

@@ -87,7 +87,7 @@ bool operator==(const LuaBaseRef& a, const LuaBaseRef& b)
 
 RefHandle::Frame& LuaFunction::Top() const
 {
-    return handle_->frames.back();
+    return handle_->frames[handle_->depth - 1];
 }
 
 namespace {
@@ -108,18 +108,18 @@ lua_State* CallThread(const StateCore& core)
 void LuaFunction::BeginPCall() const
 {
     if (!IsAlive()) throw LuaException(kDisposedError);
-    if (handle_->frames.size() >= kMaxDepth) throw LuaException(kRecursionError);
+    if (handle_->depth >= kMaxDepth) throw LuaException(kRecursionError);
     lua_State* L = CallThread(*handle_->Core());
     int base = lua_gettop(L) + 1;
     LuaState::PushMessageHandler(L, *handle_->Core());
     lua_rawgeti(L, LUA_REGISTRYINDEX, handle_->Ref());
-    handle_->frames.push_back({L, base, base + 1});
+    handle_->frames[handle_->depth++] = {L, base, base + 1};
     handle_->Core()->EnterCall();
 }
 
 lua_State* LuaFunction::CallState() const
 {
-    return handle_->frames.back().L;
+    return handle_->frames[handle_->depth - 1].L;
 }
 
 void LuaFunction::PCall() const
@@ -138,13 +138,17 @@ void LuaFunction::PCall() const
 
 void LuaFunction::EndPCall() const
 {
-    if (!handle_ || handle_->frames.empty()) return;
-    RefHandle::Frame frame = handle_->frames.back();
-    handle_->frames.pop_back();
+    if (!handle_ || handle_->depth == 0) return;
+    RefHandle::Frame frame = handle_->frames[--handle_->depth];
     if (handle_->L()) lua_settop(frame.L, frame.base - 1);
-    // The idle step may drop the last other holder of this handle.
-    auto keep = handle_;
-    keep->Core()->LeaveCall();
+    StateCore& core = *handle_->Core();
+    if (core.running == 1 && core.whenIdle) {
+        // The idle step may drop the last other holder of this handle.
+        auto keep = handle_;
+        keep->Core()->LeaveCall();
+    } else {
+        core.LeaveCall();
+    }
 }
 
 LuaFunction LuaTable::GetFunction(const std::string& key) const

@@ -4,6 +4,7 @@
 // thread at once, from another thread through the state's release queue. A handle keeps only
 // the state's core, so a reference that outlives its state counts as none instead of dangling.
 
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -34,7 +35,9 @@ public:
         int base; // stack index of the message handler
         int next; // next result to read
     };
-    std::vector<Frame> frames;
+    static constexpr size_t kMaxDepth = 29;
+    std::array<Frame, kMaxDepth> frames;
+    size_t depth = 0;
 
 private:
     std::shared_ptr<StateCore> core_;
@@ -80,7 +83,7 @@ std::shared_ptr<RefHandle> MakeRefHandle(lua_State* L, int index);
 class LuaFunction : public LuaBaseRef {
 public:
     using LuaBaseRef::LuaBaseRef;
-    static constexpr size_t kMaxDepth = 29;
+    static constexpr size_t kMaxDepth = RefHandle::kMaxDepth;
 
     // The call protocol: begin, push arguments, run, read results, end. Begin throws
     // "LuaFunction has been disposed" or "LuaFunction recursion too deep"; a failed run ends the

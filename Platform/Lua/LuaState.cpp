@@ -154,6 +154,9 @@ LuaState::LuaState()
     lua_pushvalue(L, LUA_REGISTRYINDEX);
     core_->registry = lua_topointer(L, -1);
     lua_pop(L, 1);
+    // Kept in the registry so protected calls push it without making a closure each time.
+    lua_pushcfunction(L, StandardTraceback);
+    core_->tracebackRef = luaL_ref(L, LUA_REGISTRYINDEX);
     lua_pushlightuserdata(L, &kStateKey);
     lua_pushlightuserdata(L, this);
     lua_rawset(L, LUA_REGISTRYINDEX);
@@ -290,10 +293,7 @@ LuaTable LuaState::GetTable(const std::string& name, bool logMiss)
 
 void LuaState::PushMessageHandler(lua_State* L, const StateCore& core)
 {
-    if (core.dumpstackRef > 0)
-        lua_rawgeti(L, LUA_REGISTRYINDEX, core.dumpstackRef);
-    else
-        lua_pushcfunction(L, StandardTraceback);
+    lua_rawgeti(L, LUA_REGISTRYINDEX, core.dumpstackRef > 0 ? core.dumpstackRef : core.tracebackRef);
 }
 
 void LuaState::Collect()

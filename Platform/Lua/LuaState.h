@@ -26,6 +26,7 @@ struct StateCore {
     std::thread::id mainThread;
     int dumpstackRef = 0; // registry reference of the installed message handler; below 1 = none
     const void* registry = nullptr; // the registry table, shared by every thread of the state
+    int tracebackRef = 0; // registry reference of the standard traceback handler
 
     // Live references by the address of their Lua value, so one function or table read twice
     // shares one counted handle. Main thread only.

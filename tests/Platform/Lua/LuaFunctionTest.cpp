@@ -135,7 +135,7 @@ TEST_F(LuaFunctionTest, NestedCallsOfOneReferenceStopAtTheDepthLimit)
     lua_getglobal(L, "depth");
     EXPECT_EQ(lua_tointeger(L, -1), 29);
     lua_pop(L, 1);
-    EXPECT_TRUE(recurse.Handle()->frames.empty());
+    EXPECT_EQ(recurse.Handle()->depth, 0u);
 }
 
 } // namespace

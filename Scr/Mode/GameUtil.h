@@ -1,14 +1,16 @@
 #pragma once
-// The shell's static utility library for the scripts and the start-up code: MD5 digest texts,
-// UTF-8 conversions, deflate and BZip2 compression, the DES string cipher and a text rotation.
+// The shell's utility library for the scripts and the start-up code, a component on the
+// persistent object: MD5 digest texts, UTF-8 conversions, deflate and BZip2 compression, the
+// DES string cipher and a text rotation.
 
 #include "Engine/Array.h"
+#include "Engine/MonoBehaviour.h"
 
 #include <cstdint>
 #include <optional>
 #include <string>
 
-class GameUtil {
+class GameUtil : public Engine::MonoBehaviour {
 public:
     // 32 lower-case hexadecimal digits of the MD5 of the text's UTF-8 bytes.
     static std::string MD5(const std::optional<std::string>& source);

@@ -1,0 +1,11 @@
+#pragma once
+// The scripts' view of GameUtil.
+
+namespace Lua {
+class LuaState;
+}
+
+class GameUtilWrap {
+public:
+    static void Register(Lua::LuaState& L);
+};

@@ -107,6 +107,19 @@ struct Stack<T, std::enable_if_t<std::is_floating_point_v<T>>> {
     }
 };
 
+// Enumeration values cross as the numbers they stand for.
+template <class T>
+struct Stack<T, std::enable_if_t<std::is_enum_v<T>>> {
+    using Underlying = std::underlying_type_t<T>;
+    static void Push(lua_State* L, T v) { lua_pushnumber(L, static_cast<lua_Number>(static_cast<Underlying>(v))); }
+    static bool Is(lua_State* L, int i) { return lua_type(L, i) == LUA_TNUMBER; }
+    static T Check(lua_State* L, int i)
+    {
+        if (!lua_isnumber(L, i)) ArgError(L, i, "number");
+        return static_cast<T>(NumberToInteger<Underlying>(lua_tonumber(L, i)));
+    }
+};
+
 template <>
 struct Stack<std::string> {
     // Texts reach scripts ending before their first NUL.

@@ -12,6 +12,7 @@
 #include <string>
 #include <type_traits>
 #include <typeindex>
+#include <utility>
 
 namespace Lua {
 
@@ -128,19 +129,27 @@ void PushObject(lua_State* L, const std::shared_ptr<T>& obj)
         PushObjectValue(L, ObjectOf(obj));
 }
 
-// The object at a position: none for nil; none for a destroyed engine object; the argument
-// error for anything else that is not a T.
+// The box and object at a position as a T: a null box for nil; the argument error for anything
+// else that is not a T.
 template <class T>
-std::shared_ptr<T> CheckObject(lua_State* L, int index)
+std::pair<Box*, T*> CheckBox(lua_State* L, int index)
 {
     int type = lua_type(L, index);
-    if (type == LUA_TNIL || type == LUA_TNONE) return nullptr;
+    if (type == LUA_TNIL || type == LUA_TNONE) return {nullptr, nullptr};
     Box* box = ToBox(L, index);
     if (!box) ObjectArgError(L, index, &ClassOf<T>());
     void* p = box->As(&ClassOf<T>());
     if (!p) ObjectArgError(L, index, &ClassOf<T>());
-    if (!box->Alive()) return nullptr;
-    return std::shared_ptr<T>(box->Owner(), static_cast<T*>(p));
+    return {box, static_cast<T*>(p)};
+}
+
+// The object at a position: none for nil and for a destroyed engine object.
+template <class T>
+std::shared_ptr<T> CheckObject(lua_State* L, int index)
+{
+    auto [box, p] = CheckBox<T>(L, index);
+    if (!box || !box->Alive()) return nullptr;
+    return std::shared_ptr<T>(box->Owner(), p);
 }
 
 template <class T>
@@ -156,13 +165,8 @@ bool IsObject(lua_State* L, int index)
 template <class T>
 T* ToObjectPointer(lua_State* L, int index)
 {
-    int type = lua_type(L, index);
-    if (type == LUA_TNIL || type == LUA_TNONE) return nullptr;
-    Box* box = ToBox(L, index);
-    if (!box) ObjectArgError(L, index, &ClassOf<T>());
-    void* p = box->As(&ClassOf<T>());
-    if (!p) ObjectArgError(L, index, &ClassOf<T>());
-    return box->Alive() ? static_cast<T*>(p) : nullptr;
+    auto [box, p] = CheckBox<T>(L, index);
+    return box && box->Alive() ? p : nullptr;
 }
 
 template <class T>

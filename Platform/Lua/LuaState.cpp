@@ -261,34 +261,30 @@ void PushGlobal(lua_State* L, const std::string& name)
 
 } // namespace
 
-LuaFunction LuaState::GetFunction(const std::string& name, bool logMiss)
+template <class R>
+R LuaState::GetGlobal(const std::string& name, bool logMiss, int type, const char* kind)
 {
     lua_State* L = core_->L;
     if (!L) return {};
     int top = lua_gettop(L);
     PushGlobal(L, name);
-    LuaFunction result;
-    if (lua_isfunction(L, -1))
-        result = LuaFunction(MakeRefHandle(L, -1));
+    R result;
+    if (lua_type(L, -1) == type)
+        result = R(MakeRefHandle(L, -1));
     else if (logMiss)
-        LogWarning("Lua function " + name + " not exists");
+        LogWarning(std::string("Lua ") + kind + " " + name + " not exists");
     lua_settop(L, top);
     return result;
 }
 
+LuaFunction LuaState::GetFunction(const std::string& name, bool logMiss)
+{
+    return GetGlobal<LuaFunction>(name, logMiss, LUA_TFUNCTION, "function");
+}
+
 LuaTable LuaState::GetTable(const std::string& name, bool logMiss)
 {
-    lua_State* L = core_->L;
-    if (!L) return {};
-    int top = lua_gettop(L);
-    PushGlobal(L, name);
-    LuaTable result;
-    if (lua_istable(L, -1))
-        result = LuaTable(MakeRefHandle(L, -1));
-    else if (logMiss)
-        LogWarning("Lua table " + name + " not exists");
-    lua_settop(L, top);
-    return result;
+    return GetGlobal<LuaTable>(name, logMiss, LUA_TTABLE, "table");
 }
 
 void LuaState::PushMessageHandler(lua_State* L, const StateCore& core)

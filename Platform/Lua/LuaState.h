@@ -156,6 +156,8 @@ public:
 
 private:
     void InstallSearcher();
+    template <class R>
+    R GetGlobal(const std::string& name, bool logMiss, int type, const char* kind);
     void BeginEntry(const char* kind, const char* name, const ClassInfo* cls, const ClassInfo* base);
     void AddMember(const char* kind, const char* name, lua_CFunction function, const char* table);
     void AddAccessor(const char* name, lua_CFunction getter, lua_CFunction setter);

@@ -218,8 +218,13 @@ int MethodThunk(lua_State* L)
     });
 }
 
-template <auto... F>
-int OverloadThunk(lua_State* L)
+inline constexpr char kMethodForms[] = "invalid arguments to method: ";
+inline constexpr char kCtorForms[] = "invalid arguments to ctor method: ";
+
+// Chooses among forms by count, then (where counts coincide) by type in declaration order;
+// `NoForm` prefixes the error when none fits.
+template <const char* NoForm, auto... F>
+int ChooseFormThunk(lua_State* L)
 {
     return ProtectedCall(L, [L] {
         int given = lua_gettop(L);
@@ -231,9 +236,15 @@ int OverloadThunk(lua_State* L)
         } else if (forms > 1) {
             (void)((kValueCount<F> == given && Test<F>(L) ? (result = Invoke<F>(L), true) : false) || ...);
         }
-        if (result < 0) InvalidArguments(L, "invalid arguments to method: ", BoundName(L));
+        if (result < 0) InvalidArguments(L, NoForm, BoundName(L));
         return result;
     });
+}
+
+template <auto... F>
+int OverloadThunk(lua_State* L)
+{
+    return ChooseFormThunk<kMethodForms, F...>(L);
 }
 
 // An overload set chosen by type tests even where a count has one form, with texts accepted
@@ -275,7 +286,7 @@ int StrictOverloadThunk(lua_State* L)
                        ? (result = Invoke<F>(L), true)
                        : false) ||
             ...);
-        if (result < 0) InvalidArguments(L, "invalid arguments to method: ", BoundName(L));
+        if (result < 0) InvalidArguments(L, kMethodForms, BoundName(L));
         return result;
     });
 }
@@ -298,21 +309,7 @@ struct Ctor<T(A...)> {
 template <class... Sigs>
 int ConstructorThunk(lua_State* L)
 {
-    return ProtectedCall(L, [L] {
-        int given = lua_gettop(L);
-        int forms = ((Ctor<Sigs>::arity == given ? 1 : 0) + ...);
-        int result = -1;
-        if (forms == 1) {
-            (void)((Ctor<Sigs>::arity == given ? (result = Invoke<&Ctor<Sigs>::Make>(L), true) : false) || ...);
-        } else if (forms > 1) {
-            (void)((Ctor<Sigs>::arity == given && Test<&Ctor<Sigs>::Make>(L)
-                           ? (result = Invoke<&Ctor<Sigs>::Make>(L), true)
-                           : false) ||
-                ...);
-        }
-        if (result < 0) InvalidArguments(L, "invalid arguments to ctor method: ", BoundName(L));
-        return result;
-    });
+    return ChooseFormThunk<kCtorForms, &Ctor<Sigs>::Make...>(L);
 }
 
 // Self of an instance accessor: none and destroyed objects give "attempt to index ... on a nil value".

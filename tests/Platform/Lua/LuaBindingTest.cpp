@@ -6,6 +6,7 @@
 #include "Lua/LuaInt64.h"
 #include "Lua/LuaRegister.h"
 #include "Lua/LuaValueTypes.h"
+#include "Support/ScriptState.h"
 
 #include <gtest/gtest.h>
 
@@ -58,7 +59,6 @@ struct Gadget : Engine::MonoBehaviour {
 
 void RegisterAll(Lua::LuaState& L)
 {
-    L.BeginModule(nullptr);
     // The subclass first: its base is filled in afterwards.
     L.BeginClass<Fancy, Widget>("Fancy");
     L.Function<&Fancy::Shine>("Shine");
@@ -93,36 +93,15 @@ void RegisterAll(Lua::LuaState& L)
     L.ToString();
     L.Var<&Gadget::level>("level");
     L.EndClass();
-    L.EndModule();
 }
 
 struct LuaBindingTest : ::testing::Test {
     Engine::Player player;
-    Lua::LuaFileLoaderBase loader;
-    Lua::LuaState state;
+    ScriptState script {&RegisterAll};
+    Lua::LuaState& state = script.state;
 
-    LuaBindingTest() { loader.AddSearchPath(SEASHELL_SOURCE_DIR "/Platform/Lua/lua/?.lua"); }
-
-    void SetUp() override { RegisterAll(state); }
-
-    // Runs a chunk; returns "" on success, else the error text.
-    std::string Run(const std::string& code)
-    {
-        try {
-            state.DoString(code);
-            return "";
-        } catch (const std::exception& e) {
-            return e.what();
-        }
-    }
-    bool True(const std::string& expression)
-    {
-        state.DoString("result = " + expression);
-        lua_getglobal(state.L(), "result");
-        bool ok = lua_toboolean(state.L(), -1);
-        lua_pop(state.L(), 1);
-        return ok;
-    }
+    std::string Run(const std::string& code) { return script.Run(code); }
+    bool True(const std::string& expression) { return script.True(expression); }
 };
 
 struct ErrorCase {
@@ -198,7 +177,6 @@ TEST_F(LuaBindingTest, ConversionsFollowTheDeclaredTypes)
         "Fancy.New():Add(1, 2) == 3",
         "Fancy.New().count == 0",
     };
-    state.Start();
     for (const char* expression : kTrue) {
         SCOPED_TRACE(expression);
         EXPECT_TRUE(True(expression));

@@ -1,0 +1,231 @@
+// Calls from Lua into a class bound with the binding templates (method call, property read,
+// constructor), each beside the same operation written by hand on the Lua C API, in the same run
+// and the same state. Prints the bound/hand-written time ratios at the end.
+
+#include "Lua/LuaRegister.h"
+#include "Lua/LuaState.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstring>
+#include <map>
+#include <memory>
+#include <new>
+#include <string>
+
+namespace {
+
+struct Counter {
+    explicit Counter(int32_t v)
+        : value(v)
+    {
+    }
+    int32_t Add(int32_t n) const { return value + n; }
+    int32_t value;
+};
+
+constexpr int kCallsPerLoop = 1000;
+
+// The hand-written binding: a userdata holding a shared pointer, a metatable in the registry.
+constexpr const char* kRawMethods = "RawCounter"; // methods found through an __index table
+constexpr const char* kRawFields = "RawCounterFields"; // fields served by an __index function
+
+std::shared_ptr<Counter>& RawSelf(lua_State* L, const char* metatable)
+{
+    return *static_cast<std::shared_ptr<Counter>*>(luaL_checkudata(L, 1, metatable));
+}
+
+int RawGc(lua_State* L)
+{
+    using Ptr = std::shared_ptr<Counter>;
+    static_cast<Ptr*>(lua_touserdata(L, 1))->~Ptr();
+    return 0;
+}
+
+int RawAdd(lua_State* L)
+{
+    const auto& self = RawSelf(L, kRawMethods);
+    lua_pushnumber(L, self->Add(static_cast<int32_t>(luaL_checkinteger(L, 2))));
+    return 1;
+}
+
+void PushRaw(lua_State* L, std::shared_ptr<Counter> counter, const char* metatable)
+{
+    new (lua_newuserdata(L, sizeof(std::shared_ptr<Counter>))) std::shared_ptr<Counter>(std::move(counter));
+    luaL_getmetatable(L, metatable);
+    lua_setmetatable(L, -2);
+}
+
+int RawNew(lua_State* L)
+{
+    PushRaw(L, std::make_shared<Counter>(static_cast<int32_t>(luaL_checkinteger(L, 1))), kRawMethods);
+    return 1;
+}
+
+int RawIndex(lua_State* L)
+{
+    const auto& self = RawSelf(L, kRawFields);
+    const char* key = luaL_checkstring(L, 2);
+    if (std::strcmp(key, "value") == 0) {
+        lua_pushnumber(L, self->value);
+        return 1;
+    }
+    lua_pushnil(L);
+    return 1;
+}
+
+void OpenRaw(lua_State* L)
+{
+    luaL_newmetatable(L, kRawMethods);
+    lua_pushvalue(L, -1);
+    lua_setfield(L, -2, "__index");
+    lua_pushcfunction(L, RawAdd);
+    lua_setfield(L, -2, "Add");
+    lua_pushcfunction(L, RawGc);
+    lua_setfield(L, -2, "__gc");
+    lua_pop(L, 1);
+    luaL_newmetatable(L, kRawFields);
+    lua_pushcfunction(L, RawIndex);
+    lua_setfield(L, -2, "__index");
+    lua_pushcfunction(L, RawGc);
+    lua_setfield(L, -2, "__gc");
+    lua_pop(L, 1);
+    lua_newtable(L);
+    lua_pushcfunction(L, RawNew);
+    lua_setfield(L, -2, "New");
+    lua_setglobal(L, "RawCounter");
+}
+
+void OpenBound(Lua::LuaState& state)
+{
+    state.BeginModule(nullptr);
+    state.BeginClass<Counter>("Counter");
+    state.Function<&Counter::Add>("Add");
+    state.Constructor<Counter(int32_t)>();
+    state.ToString();
+    state.Var<&Counter::value>("value");
+    state.EndClass();
+    state.EndModule();
+}
+
+// One state for the whole run, holding both bindings and one object of each.
+struct Fixture {
+    Lua::LuaState state;
+    Fixture()
+    {
+        OpenBound(state);
+        OpenRaw(state.L());
+        lua_State* L = state.L();
+        Lua::Push(L, std::make_shared<Counter>(7));
+        lua_setglobal(L, "bound");
+        PushRaw(L, std::make_shared<Counter>(7), kRawMethods);
+        lua_setglobal(L, "raw");
+        PushRaw(L, std::make_shared<Counter>(7), kRawFields);
+        lua_setglobal(L, "rawFields");
+    }
+    // Compiles `body` as a loop of kCallsPerLoop runs and leaves the function in the registry.
+    int Loop(const std::string& body)
+    {
+        std::string code = "return function(n) local s = 0 for i = 1, n do " + body + " end return s end";
+        lua_State* L = state.L();
+        if (luaL_loadstring(L, code.c_str()) != 0 || lua_pcall(L, 0, 1, 0) != 0)
+            throw std::runtime_error(lua_tostring(L, -1));
+        return luaL_ref(L, LUA_REGISTRYINDEX);
+    }
+};
+
+Fixture& TheFixture()
+{
+    static Fixture fixture;
+    return fixture;
+}
+
+void RunLoop(benchmark::State& st, const char* body)
+{
+    Fixture& f = TheFixture();
+    lua_State* L = f.state.L();
+    int loop = f.Loop(body);
+    for (auto _ : st) {
+        lua_rawgeti(L, LUA_REGISTRYINDEX, loop);
+        lua_pushinteger(L, kCallsPerLoop);
+        if (lua_pcall(L, 1, 1, 0) != 0) {
+            st.SkipWithError(lua_tostring(L, -1));
+            lua_pop(L, 1);
+            break;
+        }
+        benchmark::DoNotOptimize(lua_tonumber(L, -1));
+        lua_pop(L, 1);
+    }
+    luaL_unref(L, LUA_REGISTRYINDEX, loop);
+    lua_gc(L, LUA_GCCOLLECT, 0);
+    st.SetItemsProcessed(int64_t(st.iterations()) * kCallsPerLoop);
+}
+
+void BM_Bound_Method(benchmark::State& st)
+{
+    RunLoop(st, "s = s + bound:Add(i)");
+}
+void BM_CApi_Method(benchmark::State& st)
+{
+    RunLoop(st, "s = s + raw:Add(i)");
+}
+void BM_Bound_Property(benchmark::State& st)
+{
+    RunLoop(st, "s = s + bound.value");
+}
+void BM_CApi_Property(benchmark::State& st)
+{
+    RunLoop(st, "s = s + rawFields.value");
+}
+void BM_Bound_Constructor(benchmark::State& st)
+{
+    RunLoop(st, "local c = Counter.New(i)");
+}
+void BM_CApi_Constructor(benchmark::State& st)
+{
+    RunLoop(st, "local c = RawCounter.New(i)");
+}
+BENCHMARK(BM_Bound_Method);
+BENCHMARK(BM_CApi_Method);
+BENCHMARK(BM_Bound_Property);
+BENCHMARK(BM_CApi_Property);
+BENCHMARK(BM_Bound_Constructor);
+BENCHMARK(BM_CApi_Constructor);
+
+// Keeps each run's time per call so the pairs can be set side by side after the run.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const auto& run : runs)
+            if (!run.error_occurred && run.run_type == Run::RT_Iteration)
+                times_[run.benchmark_name()] = run.GetAdjustedCPUTime();
+    }
+    void PrintRatios() const
+    {
+        for (const char* op : {"Method", "Property", "Constructor"}) {
+            auto bound = times_.find(std::string("BM_Bound_") + op);
+            auto raw = times_.find(std::string("BM_CApi_") + op);
+            if (bound == times_.end() || raw == times_.end() || raw->second <= 0) continue;
+            std::printf("%-12s bound / hand-written C API = %.2f\n", op, bound->second / raw->second);
+        }
+    }
+
+private:
+    std::map<std::string, double> times_;
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.PrintRatios();
+    benchmark::Shutdown();
+    return 0;
+}

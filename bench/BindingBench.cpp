@@ -1,6 +1,8 @@
 // Calls from Lua into a class bound with the binding templates (method call, property read,
 // constructor), each beside the same operation written by hand on the Lua C API, in the same run
-// and the same state. Prints the bound/hand-written time ratios at the end.
+// and the same state. The constructor has two baselines: a plain one, and one that also keeps the
+// object cache (one object, one Lua value) that the binding keeps. Prints the bound/hand-written
+// time ratios at the end.
 
 #include "Lua/LuaRegister.h"
 #include "Lua/LuaState.h"
@@ -63,6 +65,27 @@ int RawNew(lua_State* L)
     return 1;
 }
 
+char kCacheKey;
+
+// The hand-written constructor with an object cache like the binding's: a weak-valued table from
+// the object's address to its userdata.
+int RawNewCached(lua_State* L)
+{
+    auto counter = std::make_shared<Counter>(static_cast<int32_t>(luaL_checkinteger(L, 1)));
+    const void* key = counter.get();
+    lua_pushlightuserdata(L, &kCacheKey);
+    lua_rawget(L, LUA_REGISTRYINDEX);
+    lua_pushlightuserdata(L, const_cast<void*>(key));
+    lua_rawget(L, -2);
+    if (!lua_isnil(L, -1)) return 1;
+    lua_pop(L, 1);
+    PushRaw(L, std::move(counter), kRawMethods);
+    lua_pushlightuserdata(L, const_cast<void*>(key));
+    lua_pushvalue(L, -2);
+    lua_rawset(L, -4);
+    return 1;
+}
+
 int RawIndex(lua_State* L)
 {
     const auto& self = RawSelf(L, kRawFields);
@@ -94,7 +117,16 @@ void OpenRaw(lua_State* L)
     lua_newtable(L);
     lua_pushcfunction(L, RawNew);
     lua_setfield(L, -2, "New");
+    lua_pushcfunction(L, RawNewCached);
+    lua_setfield(L, -2, "NewCached");
     lua_setglobal(L, "RawCounter");
+    lua_pushlightuserdata(L, &kCacheKey);
+    lua_newtable(L);
+    lua_createtable(L, 0, 1);
+    lua_pushliteral(L, "v");
+    lua_setfield(L, -2, "__mode");
+    lua_setmetatable(L, -2);
+    lua_rawset(L, LUA_REGISTRYINDEX);
 }
 
 void OpenBound(Lua::LuaState& state)
@@ -186,12 +218,17 @@ void BM_CApi_Constructor(benchmark::State& st)
 {
     RunLoop(st, "local c = RawCounter.New(i)");
 }
+void BM_CApiCached_Constructor(benchmark::State& st)
+{
+    RunLoop(st, "local c = RawCounter.NewCached(i)");
+}
 BENCHMARK(BM_Bound_Method);
 BENCHMARK(BM_CApi_Method);
 BENCHMARK(BM_Bound_Property);
 BENCHMARK(BM_CApi_Property);
 BENCHMARK(BM_Bound_Constructor);
 BENCHMARK(BM_CApi_Constructor);
+BENCHMARK(BM_CApiCached_Constructor);
 
 // Keeps each run's time per call so the pairs can be set side by side after the run.
 class RatioReporter : public benchmark::ConsoleReporter {
@@ -211,6 +248,11 @@ public:
             if (bound == times_.end() || raw == times_.end() || raw->second <= 0) continue;
             std::printf("%-12s bound / hand-written C API = %.2f\n", op, bound->second / raw->second);
         }
+        auto bound = times_.find("BM_Bound_Constructor");
+        auto cached = times_.find("BM_CApiCached_Constructor");
+        if (bound != times_.end() && cached != times_.end() && cached->second > 0)
+            std::printf("%-12s bound / hand-written C API with the object cache = %.2f\n", "Constructor",
+                bound->second / cached->second);
     }
 
 private:

@@ -87,30 +87,14 @@ struct Stack<T, std::enable_if_t<std::is_floating_point_v<T>>> {
     }
 };
 
+// A text parameter read in place: the Lua string stays on the stack for the whole call.
 template <>
-struct Stack<std::string> {
-    // Texts reach scripts ending before their first NUL.
-    static void Push(lua_State* L, const std::string& v) { lua_pushstring(L, v.c_str()); }
+struct Stack<std::string_view> {
     static bool Is(lua_State* L, int i)
     {
         int t = lua_type(L, i);
         return t == LUA_TSTRING || t == LUA_TNIL;
     }
-    static std::string Check(lua_State* L, int i)
-    {
-        int t = lua_type(L, i);
-        if (t == LUA_TNIL || t == LUA_TNONE) return {};
-        if (t != LUA_TSTRING && t != LUA_TNUMBER) ArgError(L, i, "string");
-        size_t n = 0;
-        const char* s = lua_tolstring(L, i, &n);
-        return std::string(s, n);
-    }
-};
-
-// A text parameter read in place: the Lua string stays on the stack for the whole call.
-template <>
-struct Stack<std::string_view> {
-    static bool Is(lua_State* L, int i) { return Stack<std::string>::Is(L, i); }
     static std::string_view Check(lua_State* L, int i)
     {
         int t = lua_type(L, i);
@@ -120,6 +104,14 @@ struct Stack<std::string_view> {
         const char* s = lua_tolstring(L, i, &n);
         return std::string_view(s, n);
     }
+};
+
+template <>
+struct Stack<std::string> {
+    // Texts reach scripts ending before their first NUL.
+    static void Push(lua_State* L, const std::string& v) { lua_pushstring(L, v.c_str()); }
+    static bool Is(lua_State* L, int i) { return Stack<std::string_view>::Is(L, i); }
+    static std::string Check(lua_State* L, int i) { return std::string(Stack<std::string_view>::Check(L, i)); }
 };
 
 template <>

@@ -100,25 +100,19 @@ int RawIndex(lua_State* L)
 
 void OpenRaw(lua_State* L)
 {
+    const luaL_Reg methods[] = {{"Add", RawAdd}, {"__gc", RawGc}, {nullptr, nullptr}};
     luaL_newmetatable(L, kRawMethods);
+    luaL_register(L, nullptr, methods);
     lua_pushvalue(L, -1);
     lua_setfield(L, -2, "__index");
-    lua_pushcfunction(L, RawAdd);
-    lua_setfield(L, -2, "Add");
-    lua_pushcfunction(L, RawGc);
-    lua_setfield(L, -2, "__gc");
     lua_pop(L, 1);
+    const luaL_Reg fields[] = {{"__index", RawIndex}, {"__gc", RawGc}, {nullptr, nullptr}};
     luaL_newmetatable(L, kRawFields);
-    lua_pushcfunction(L, RawIndex);
-    lua_setfield(L, -2, "__index");
-    lua_pushcfunction(L, RawGc);
-    lua_setfield(L, -2, "__gc");
+    luaL_register(L, nullptr, fields);
     lua_pop(L, 1);
+    const luaL_Reg constructors[] = {{"New", RawNew}, {"NewCached", RawNewCached}, {nullptr, nullptr}};
     lua_newtable(L);
-    lua_pushcfunction(L, RawNew);
-    lua_setfield(L, -2, "New");
-    lua_pushcfunction(L, RawNewCached);
-    lua_setfield(L, -2, "NewCached");
+    luaL_register(L, nullptr, constructors);
     lua_setglobal(L, "RawCounter");
     lua_pushlightuserdata(L, &kCacheKey);
     lua_newtable(L);
@@ -194,41 +188,20 @@ void RunLoop(benchmark::State& st, const char* body)
     st.SetItemsProcessed(int64_t(st.iterations()) * kCallsPerLoop);
 }
 
-void BM_Bound_Method(benchmark::State& st)
-{
-    RunLoop(st, "s = s + bound:Add(i)");
-}
-void BM_CApi_Method(benchmark::State& st)
-{
-    RunLoop(st, "s = s + raw:Add(i)");
-}
-void BM_Bound_Property(benchmark::State& st)
-{
-    RunLoop(st, "s = s + bound.value");
-}
-void BM_CApi_Property(benchmark::State& st)
-{
-    RunLoop(st, "s = s + rawFields.value");
-}
-void BM_Bound_Constructor(benchmark::State& st)
-{
-    RunLoop(st, "local c = Counter.New(i)");
-}
-void BM_CApi_Constructor(benchmark::State& st)
-{
-    RunLoop(st, "local c = RawCounter.New(i)");
-}
-void BM_CApiCached_Constructor(benchmark::State& st)
-{
-    RunLoop(st, "local c = RawCounter.NewCached(i)");
-}
-BENCHMARK(BM_Bound_Method);
-BENCHMARK(BM_CApi_Method);
-BENCHMARK(BM_Bound_Property);
-BENCHMARK(BM_CApi_Property);
-BENCHMARK(BM_Bound_Constructor);
-BENCHMARK(BM_CApi_Constructor);
-BENCHMARK(BM_CApiCached_Constructor);
+// Each operation as the body of a script loop; bound and hand-written forms side by side.
+struct Loop {
+    const char* name;
+    const char* body;
+};
+const Loop kLoops[] = {
+    {"BM_Bound_Method", "s = s + bound:Add(i)"},
+    {"BM_CApi_Method", "s = s + raw:Add(i)"},
+    {"BM_Bound_Property", "s = s + bound.value"},
+    {"BM_CApi_Property", "s = s + rawFields.value"},
+    {"BM_Bound_Constructor", "local c = Counter.New(i)"},
+    {"BM_CApi_Constructor", "local c = RawCounter.New(i)"},
+    {"BM_CApiCached_Constructor", "local c = RawCounter.NewCached(i)"},
+};
 
 // Keeps each run's time per call so the pairs can be set side by side after the run.
 class RatioReporter : public benchmark::ConsoleReporter {
@@ -265,6 +238,8 @@ int main(int argc, char** argv)
 {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    for (const auto& loop : kLoops)
+        benchmark::RegisterBenchmark(loop.name, RunLoop, loop.body);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.PrintRatios();

@@ -87,14 +87,22 @@ struct Stack<T, std::enable_if_t<std::is_floating_point_v<T>>> {
     }
 };
 
-// A text parameter read in place: the Lua string stays on the stack for the whole call.
 template <>
-struct Stack<std::string_view> {
+struct Stack<std::string> {
+    // Texts reach scripts ending before their first NUL.
+    static void Push(lua_State* L, const std::string& v) { lua_pushstring(L, v.c_str()); }
     static bool Is(lua_State* L, int i)
     {
         int t = lua_type(L, i);
         return t == LUA_TSTRING || t == LUA_TNIL;
     }
+    static std::string Check(lua_State* L, int i);
+};
+
+// A text parameter read in place: the Lua string stays on the stack for the whole call.
+template <>
+struct Stack<std::string_view> {
+    static bool Is(lua_State* L, int i) { return Stack<std::string>::Is(L, i); }
     static std::string_view Check(lua_State* L, int i)
     {
         int t = lua_type(L, i);
@@ -106,13 +114,10 @@ struct Stack<std::string_view> {
     }
 };
 
-template <>
-struct Stack<std::string> {
-    // Texts reach scripts ending before their first NUL.
-    static void Push(lua_State* L, const std::string& v) { lua_pushstring(L, v.c_str()); }
-    static bool Is(lua_State* L, int i) { return Stack<std::string_view>::Is(L, i); }
-    static std::string Check(lua_State* L, int i) { return std::string(Stack<std::string_view>::Check(L, i)); }
-};
+inline std::string Stack<std::string>::Check(lua_State* L, int i)
+{
+    return std::string(Stack<std::string_view>::Check(L, i));
+}
 
 template <>
 struct Stack<std::optional<std::string>> {

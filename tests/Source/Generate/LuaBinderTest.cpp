@@ -3,7 +3,6 @@
 #include "Engine/GameObject.h"
 #include "Engine/MonoBehaviour.h"
 #include "Engine/Player.h"
-#include "Lua/LuaClass.h"
 #include "Support/ScriptState.h"
 
 #include <gtest/gtest.h>
@@ -51,10 +50,8 @@ std::string FirstDifference(const std::string& expected, const std::string& actu
         "--- " + std::string(kGoldenTree) + "\n+++ built tree\n@@ line " + std::to_string(at + 1) + " @@\n";
     for (size_t i = from; i < at; i++)
         hunk += " " + want[i] + "\n";
-    for (size_t i = at; i < want.size() && i < at + 3; i++)
-        hunk += "-" + want[i] + "\n";
-    for (size_t i = at; i < got.size() && i < at + 3; i++)
-        hunk += "+" + got[i] + "\n";
+    if (at < want.size()) hunk += "-" + want[at] + "\n";
+    if (at < got.size()) hunk += "+" + got[at] + "\n";
     return hunk;
 }
 
@@ -71,7 +68,8 @@ TEST(LuaBinder, TreeMatchesTheGoldenFile)
     ASSERT_TRUE(in) << "no " << kGoldenTree << "; run with SEASHELL_UPDATE_GOLDEN=1 to write it";
     std::stringstream golden;
     golden << in.rdbuf();
-    EXPECT_EQ(FirstDifference(golden.str(), tree), "") << "run with SEASHELL_UPDATE_GOLDEN=1 to accept the new tree";
+    std::string difference = FirstDifference(golden.str(), tree);
+    EXPECT_TRUE(difference.empty()) << difference << "run with SEASHELL_UPDATE_GOLDEN=1 to accept the new tree";
 }
 
 TEST(LuaBinder, CountsModulesAndRegistrationsOfBindOnly)

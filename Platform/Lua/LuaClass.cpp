@@ -22,37 +22,37 @@ std::unordered_map<std::type_index, ClassInfo*>& DynamicTypes()
 
 // Member lookup shared by every class metatable. Methods and metamethods sit in the metatable
 // itself; getters and setters in its ".get" and ".set" tables; ".base" links the base class,
-// whose metatable may be filled in after the subclass's.
+// whose metatable may be filled in after the subclass's. The walk up the bases is a tail call,
+// not a loop: under LuaJIT a loop inside the metamethod made a member lookup from a script's
+// loop take about twice as long (bench/BindingBench).
 constexpr const char* kIndexers = R"lua(
 local rawget, rawset, getmetatable, error, tostring = rawget, rawset, getmetatable, error, tostring
 local GET, SET, BASE = ".get", ".set", ".base"
 local function find(m, self, key)
-    repeat
-        local v = rawget(m, key)
-        if v ~= nil then return v end
-        local get = rawget(m, GET)
-        if get ~= nil then
-            local g = rawget(get, key)
-            if g ~= nil then return g(self) end
-        end
-        m = rawget(m, BASE)
-    until m == nil
-    return nil
+    local v = rawget(m, key)
+    if v ~= nil then return v end
+    local get = rawget(m, GET)
+    if get ~= nil then
+        local g = rawget(get, key)
+        if g ~= nil then return g(self) end
+    end
+    local base = rawget(m, BASE)
+    if base == nil then return nil end
+    return find(base, self, key)
 end
 local function assign(m, self, key, value)
-    repeat
-        local set = rawget(m, SET)
-        if set ~= nil then
-            local s = rawget(set, key)
-            if s ~= nil then s(self, value) return true end
-        end
-        local get = rawget(m, GET)
-        if get ~= nil and rawget(get, key) ~= nil then
-            error("property '" .. tostring(key) .. "' is read-only", 3)
-        end
-        m = rawget(m, BASE)
-    until m == nil
-    return false
+    local set = rawget(m, SET)
+    if set ~= nil then
+        local s = rawget(set, key)
+        if s ~= nil then s(self, value) return true end
+    end
+    local get = rawget(m, GET)
+    if get ~= nil and rawget(get, key) ~= nil then
+        error("property '" .. tostring(key) .. "' is read-only", 3)
+    end
+    local base = rawget(m, BASE)
+    if base == nil then return false end
+    return assign(base, self, key, value)
 end
 local function index(self, key) return find(getmetatable(self), self, key) end
 local function newindex(self, key, value)
@@ -265,12 +265,12 @@ void PushBox(lua_State* L, const ClassInfo* cls, void* ptr, const void* key, std
     lua_remove(L, cache);
 }
 
-void PushObjectValue(lua_State* L, const ObjectValue& v)
+void PushObjectValue(lua_State* L, ObjectValue v)
 {
     if (v.engine && (v.weak.expired() || !v.engine->IsAlive()))
         lua_pushnil(L);
     else
-        PushBox(L, v.cls, v.ptr, v.key, v.strong, v.weak, v.engine);
+        PushBox(L, v.cls, v.ptr, v.key, std::move(v.strong), std::move(v.weak), v.engine);
 }
 
 void ObjectArgError(lua_State* L, int index, const ClassInfo* expected)

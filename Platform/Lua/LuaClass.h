@@ -118,7 +118,7 @@ ObjectValue ObjectOf(const std::shared_ptr<T>& obj)
 }
 
 // Pushes the object, or nil for none and for a destroyed engine object.
-void PushObjectValue(lua_State* L, const ObjectValue& v);
+void PushObjectValue(lua_State* L, ObjectValue v);
 
 template <class T>
 void PushObject(lua_State* L, const std::shared_ptr<T>& obj)

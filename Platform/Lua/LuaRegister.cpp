@@ -70,6 +70,11 @@ void LuaState::AdoptStandIn(const std::string& fullName, ClassInfo* cls)
         lua_pushlightuserdata(L, cls);
         lua_insert(L, -2);
         lua_rawset(L, LUA_REGISTRYINDEX);
+    } else if (standInHasTable) {
+        // Both were used as bases already: the stand-in's subclasses reach the class through it.
+        PushMetatable(L, cls);
+        lua_setfield(L, -2, ".base");
+        lua_pop(L, 1);
     } else {
         lua_pop(L, 1);
     }
@@ -102,9 +107,7 @@ void LuaState::BeginEntry(const char* kind, const char* name, const ClassInfo* c
     }
     lua_pushvalue(L, -1);
     lua_setfield(L, -3, name);
-    std::string line = Indent(builder_.depth) + kind + " " + name;
-    if (base) line += " : " + (base->fullName.empty() ? base->name : base->fullName);
-    builder_.lines.push_back(line);
+    builder_.lines.emplace_back(Indent(builder_.depth) + kind + " " + name, base);
     builder_.entry = name;
     builder_.inEntry = true;
     counts_.registrations++;
@@ -125,7 +128,8 @@ void LuaState::EndClass()
 
 void LuaState::BeginStaticLibs(const char* name)
 {
-    BeginEntry("static", name, NamedClass(std::string("static:") + name), nullptr);
+    // Keyed by full name: libraries of one simple name in two modules are two tables.
+    BeginEntry("static", name, NamedClass("static:" + QualifiedName(name)), nullptr);
 }
 
 void LuaState::EndStaticLibs()
@@ -221,8 +225,12 @@ void LuaState::ResetTree()
 std::string LuaState::DumpTree() const
 {
     std::string text;
-    for (const auto& line : builder_.lines)
-        text += line + "\n";
+    for (const auto& line : builder_.lines) {
+        text += line.text;
+        if (const ClassInfo* base = Canonical(line.base))
+            text += " : " + (base->fullName.empty() ? base->name : base->fullName);
+        text += "\n";
+    }
     text += std::to_string(counts_.modules) + " modules, " + std::to_string(counts_.registrations) +
         " registrations, " + std::to_string(counts_.functions) + " functions\n";
     return text;

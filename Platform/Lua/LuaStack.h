@@ -129,16 +129,28 @@ struct Stack<std::string> {
         int t = lua_type(L, i);
         return t == LUA_TSTRING || t == LUA_TNIL;
     }
-    static std::string Check(lua_State* L, int i)
+    static std::string Check(lua_State* L, int i);
+};
+
+// A text parameter read in place: the Lua string stays on the stack for the whole call.
+template <>
+struct Stack<std::string_view> {
+    static bool Is(lua_State* L, int i) { return Stack<std::string>::Is(L, i); }
+    static std::string_view Check(lua_State* L, int i)
     {
         int t = lua_type(L, i);
         if (t == LUA_TNIL || t == LUA_TNONE) return {};
         if (t != LUA_TSTRING && t != LUA_TNUMBER) ArgError(L, i, "string");
         size_t n = 0;
         const char* s = lua_tolstring(L, i, &n);
-        return std::string(s, n);
+        return std::string_view(s, n);
     }
 };
+
+inline std::string Stack<std::string>::Check(lua_State* L, int i)
+{
+    return std::string(Stack<std::string_view>::Check(L, i));
+}
 
 template <>
 struct Stack<std::optional<std::string>> {

@@ -15,6 +15,7 @@
 #include <string_view>
 #include <thread>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace Lua {
@@ -162,8 +163,19 @@ private:
     void AddMember(const char* kind, const char* name, lua_CFunction function, const char* table);
     void AddAccessor(const char* name, lua_CFunction getter, lua_CFunction setter);
 
+    // A line of the dump; a class entry's base is named when the dump is printed, since a base
+    // registered after its subclass has no name yet when the subclass is registered.
+    struct Line {
+        Line(std::string text, const ClassInfo* base = nullptr)
+            : text(std::move(text))
+            , base(base)
+        {
+        }
+        std::string text;
+        const ClassInfo* base;
+    };
     struct Builder {
-        std::vector<std::string> lines;
+        std::vector<Line> lines;
         std::vector<std::string> path; // names of the open modules; "" for the global table
         int depth = 0;
         std::string entry; // name of the entry being registered

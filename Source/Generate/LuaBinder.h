@@ -15,6 +15,10 @@ public:
     // Installs Bind, then the callback factory, as the registry step of every new host state.
     static void Install();
 
+    // The callback constructors whose module key is `module` (a full module path, "Engine.Events"),
+    // in the callback type table's order, into the module open now.
+    static void RegisterDelegates(Lua::LuaState& L, const char* module);
+
     // One row of the module tree, in registration order.
     struct Row {
         enum class Kind : uint8_t {
@@ -24,7 +28,7 @@ public:
             Enum,
             StaticLib,
             Wrapped, // a class registered by its binding class `wrap` (null until that class exists)
-            Delegates, // the callback constructors whose module key is `name`
+            Delegates, // the callback constructors whose module key is `name` (RegisterDelegates)
         };
         Kind kind;
         const char* name;

@@ -19,8 +19,22 @@ public:
         loader_.AddSearchPath(SEASHELL_SOURCE_DIR "/Platform/Lua/lua/?.lua");
         state.OpenLibs();
         state.BeginModule(nullptr);
-        for (Register wrap : wraps) wrap(state);
+        for (Register wrap : wraps)
+            wrap(state);
         state.EndModule();
+        state.Start();
+    }
+
+    // A state built the way a host builds one: `bind` fills the whole module tree before the base
+    // library loads.
+    struct Bound {
+        Register bind;
+    };
+    explicit ScriptState(Bound registry)
+    {
+        loader_.AddSearchPath(SEASHELL_SOURCE_DIR "/Platform/Lua/lua/?.lua");
+        state.OpenLibs();
+        registry.bind(state);
         state.Start();
     }
 

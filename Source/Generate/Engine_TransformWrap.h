@@ -1,0 +1,11 @@
+#pragma once
+// The scripts' view of the engine's transform: position, rotation, scale and the hierarchy.
+
+namespace Lua {
+class LuaState;
+}
+
+class Engine_TransformWrap {
+public:
+    static void Register(Lua::LuaState& L);
+};

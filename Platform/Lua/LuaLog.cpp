@@ -1,20 +1,20 @@
 #include "Lua/LuaLog.h"
 
-#include <cstdio>
+#include "Engine/Debug.h"
 
 namespace Lua {
 
 void LogInfo(const std::string& message)
 {
-    std::fprintf(stderr, "[Log] %s\n", message.c_str());
+    Engine::Debug::Log(message);
 }
 void LogWarning(const std::string& message)
 {
-    std::fprintf(stderr, "[Warning] %s\n", message.c_str());
+    Engine::Debug::LogWarning(message);
 }
 void LogError(const std::string& message)
 {
-    std::fprintf(stderr, "[Error] %s\n", message.c_str());
+    Engine::Debug::LogError(message);
 }
 
 } // namespace Lua

@@ -5,6 +5,7 @@
 #include "Lua/LuaLog.h"
 #include "Lua/LuaRegister.h"
 #include "Source/Generate/ConfigWrap.h"
+#include "Source/Generate/GameUtilWrap.h"
 #include "Source/Generate/Engine_BehaviourWrap.h"
 #include "Source/Generate/Engine_ComponentWrap.h"
 #include "Source/Generate/Engine_GameObjectWrap.h"
@@ -71,7 +72,7 @@ const Row kTree[] = {
     {K::Wrapped, "AnimationStartTime"},
     {K::Wrapped, "Bullet"},
     {K::Wrapped, "BulletList"},
-    {K::Wrapped, "GameUtil"},
+    {K::Wrapped, "GameUtil", nullptr, &GameUtilWrap::Register},
     {K::Wrapped, "ZQByteArray"},
     {K::Wrapped, "ZQPath"},
     {K::Wrapped, "ZQSocket"},

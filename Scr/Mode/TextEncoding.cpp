@@ -1,6 +1,7 @@
 #include "Scr/Mode/TextEncoding.h"
 
 #include <unicode/ustring.h>
+#include <unicode/utf16.h>
 #include <unicode/utf8.h>
 
 #include <limits>
@@ -45,16 +46,25 @@ std::string ToUtf8(std::u16string_view units)
     return text;
 }
 
-bool IsWellFormed(std::string_view text)
+// Well-formed and no longer than `maxUnits` UTF-16 units.
+bool IsWellFormedWithin(std::string_view text, size_t maxUnits)
 {
     const auto* s = reinterpret_cast<const uint8_t*>(text.data());
     const int32_t length = CheckedLength(text.size());
+    size_t units = 0;
     for (int32_t i = 0; i < length;) {
         UChar32 c;
         U8_NEXT(s, i, length, c);
         if (c < 0) return false;
+        units += size_t(U16_LENGTH(c));
+        if (units > maxUnits) return false;
     }
     return true;
+}
+
+bool IsWellFormed(std::string_view text)
+{
+    return IsWellFormedWithin(text, std::numeric_limits<size_t>::max());
 }
 
 } // namespace
@@ -63,6 +73,14 @@ std::string ValidUtf8(std::string_view text)
 {
     if (IsWellFormed(text)) return std::string(text);
     return ToUtf8(ToUtf16(text));
+}
+
+std::string FirstUtf16Units(std::string text, size_t maxUnits)
+{
+    if (IsWellFormedWithin(text, maxUnits)) return text;
+    std::u16string units = ToUtf16(text);
+    if (units.size() > maxUnits) units.resize(maxUnits);
+    return ToUtf8(units);
 }
 
 std::vector<uint8_t> ToUtf16LE(std::string_view text)

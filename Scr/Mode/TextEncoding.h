@@ -13,6 +13,11 @@ namespace TextEncoding {
 // sequence replaced by U+FFFD.
 std::string ValidUtf8(std::string_view text);
 
+// The first `maxUnits` UTF-16 units of the text, as UTF-8 (the whole text when it is shorter). Ill-formed
+// sequences become U+FFFD, and so does a surrogate pair that the cap cuts in half. A text that needs no
+// change is handed back as it is, without a copy.
+std::string FirstUtf16Units(std::string text, size_t maxUnits);
+
 // Two bytes per UTF-16 unit, low byte first, no byte-order mark.
 std::vector<uint8_t> ToUtf16LE(std::string_view text);
 

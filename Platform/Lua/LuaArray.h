@@ -19,6 +19,8 @@ constexpr const char* kArrayName<uint8_t> = "System.Byte[]";
 template <>
 constexpr const char* kArrayName<int32_t> = "System.Int32[]";
 template <>
+constexpr const char* kArrayName<uint16_t> = "System.UInt16[]";
+template <>
 constexpr const char* kArrayName<float> = "System.Single[]";
 template <>
 constexpr const char* kArrayName<double> = "System.Double[]";

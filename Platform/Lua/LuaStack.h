@@ -185,6 +185,30 @@ template <size_t N>
 struct Stack<char[N]> : Stack<const char*> {
 };
 
+// An opaque native pointer (a state handle): nil or a light userdata, never dereferenced here.
+template <>
+struct Stack<void*> {
+    static void Push(lua_State* L, void* v)
+    {
+        if (v)
+            lua_pushlightuserdata(L, v);
+        else
+            lua_pushnil(L);
+    }
+    static bool Is(lua_State* L, int i)
+    {
+        int t = lua_type(L, i);
+        return t == LUA_TNIL || t == LUA_TLIGHTUSERDATA;
+    }
+    static void* Check(lua_State* L, int i)
+    {
+        int t = lua_type(L, i);
+        if (t == LUA_TNIL || t == LUA_TNONE) return nullptr;
+        if (t != LUA_TLIGHTUSERDATA) ArgError(L, i, "light userdata");
+        return lua_touserdata(L, i);
+    }
+};
+
 template <>
 struct Stack<std::nullptr_t> {
     static void Push(lua_State* L, std::nullptr_t) { lua_pushnil(L); }

@@ -1,0 +1,11 @@
+#pragma once
+// The scripts' view of the CRC-16 checksum.
+
+namespace Lua {
+class LuaState;
+}
+
+class CRC16Wrap {
+public:
+    static void Register(Lua::LuaState& L);
+};

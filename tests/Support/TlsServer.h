@@ -1,0 +1,161 @@
+#pragma once
+// An HTTPS server on loopback for web request tests (asio over OpenSSL). It answers every request with
+// "<method> <target>\n<body>"; a target "/status/N" gets status N. It notes each request it has read,
+// so a test can tell that a request never reached it.
+
+#include <asio.hpp>
+#include <asio/ssl.hpp>
+
+#include <cctype>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+class TlsServer {
+public:
+    TlsServer(const std::filesystem::path& chain, const std::filesystem::path& key)
+    {
+        tls_.use_certificate_chain_file(chain.string());
+        tls_.use_private_key_file(key.string(), asio::ssl::context::pem);
+        const asio::ip::tcp::endpoint loopback(asio::ip::make_address("127.0.0.1"), 0);
+        acceptor_.open(loopback.protocol());
+        acceptor_.set_option(asio::ip::tcp::acceptor::reuse_address(true));
+        acceptor_.bind(loopback);
+        acceptor_.listen();
+        Accept();
+        thread_ = std::thread([this] { io_.run(); });
+    }
+    ~TlsServer()
+    {
+        io_.stop();
+        thread_.join();
+    }
+    TlsServer(const TlsServer&) = delete;
+    TlsServer& operator=(const TlsServer&) = delete;
+
+    uint16_t port() const { return acceptor_.local_endpoint().port(); }
+
+    // "<method> <target>\n<body>" of each request read so far.
+    std::vector<std::string> requests() const
+    {
+        std::lock_guard lock(mutex_);
+        return requests_;
+    }
+
+private:
+    using Stream = asio::ssl::stream<asio::ip::tcp::socket>;
+
+    struct Session : std::enable_shared_from_this<Session> {
+        Session(TlsServer& server, asio::ip::tcp::socket socket)
+            : server(server)
+            , stream(std::move(socket), server.tls_)
+        {
+        }
+
+        void Start()
+        {
+            auto self = shared_from_this();
+            stream.async_handshake(Stream::server, [self](std::error_code error) {
+                if (!error) self->ReadHead();
+            });
+        }
+
+        void ReadHead()
+        {
+            auto self = shared_from_this();
+            asio::async_read_until(stream, buffer, "\r\n\r\n", [self](std::error_code error, size_t headLength) {
+                if (error) return;
+                std::string data(asio::buffers_begin(self->buffer.data()), asio::buffers_end(self->buffer.data()));
+                self->buffer.consume(self->buffer.size());
+                self->head = data.substr(0, headLength);
+                self->body = data.substr(headLength);
+                const size_t length = ContentLength(self->head);
+                if (self->body.size() >= length) return self->Answer();
+                self->ReadBody(length - self->body.size());
+            });
+        }
+
+        void ReadBody(size_t remaining)
+        {
+            auto self = shared_from_this();
+            asio::async_read(stream, buffer, asio::transfer_exactly(remaining), [self](std::error_code error, size_t) {
+                if (error) return;
+                self->body.append(asio::buffers_begin(self->buffer.data()), asio::buffers_end(self->buffer.data()));
+                self->Answer();
+            });
+        }
+
+        void Answer()
+        {
+            const std::string requestLine = head.substr(0, head.find("\r\n"));
+            const std::string method = requestLine.substr(0, requestLine.find(' '));
+            const size_t targetStart = method.size() + 1;
+            const std::string target =
+                requestLine.substr(targetStart, requestLine.find(' ', targetStart) - targetStart);
+            const std::string echo = method + " " + target + "\n" + body;
+            {
+                std::lock_guard lock(server.mutex_);
+                server.requests_.push_back(echo);
+            }
+            int status = 200;
+            if (target.rfind("/status/", 0) == 0) status = std::stoi(target.substr(8));
+            response = "HTTP/1.1 " + std::to_string(status) + " " + Reason(status) +
+                "\r\nContent-Length: " + std::to_string(echo.size()) + "\r\nConnection: close\r\n\r\n" + echo;
+            auto self = shared_from_this();
+            asio::async_write(stream, asio::buffer(response), [self](std::error_code error, size_t) {
+                if (!error) self->stream.async_shutdown([self](std::error_code) {});
+            });
+        }
+
+        static size_t ContentLength(const std::string& head)
+        {
+            std::string lower = head;
+            for (char& c : lower)
+                c = char(std::tolower(static_cast<unsigned char>(c)));
+            const size_t at = lower.find("\r\ncontent-length:");
+            return at == std::string::npos ? 0 : std::stoul(lower.substr(at + 17));
+        }
+
+        static const char* Reason(int status)
+        {
+            switch (status) {
+            case 200:
+                return "OK";
+            case 404:
+                return "Not Found";
+            case 500:
+                return "Internal Server Error";
+            default:
+                return "Status";
+            }
+        }
+
+        TlsServer& server;
+        Stream stream;
+        asio::streambuf buffer;
+        std::string head;
+        std::string body;
+        std::string response;
+    };
+
+    void Accept()
+    {
+        acceptor_.async_accept([this](std::error_code error, asio::ip::tcp::socket socket) {
+            if (error) return;
+            std::make_shared<Session>(*this, std::move(socket))->Start();
+            Accept();
+        });
+    }
+
+    asio::io_context io_;
+    asio::ssl::context tls_ {asio::ssl::context::tls_server};
+    asio::ip::tcp::acceptor acceptor_ {io_};
+    // Written on the server's thread, read by the test.
+    mutable std::mutex mutex_;
+    std::vector<std::string> requests_;
+    std::thread thread_;
+};

@@ -4,14 +4,17 @@
 #include "Lua/LuaHostBase.h"
 #include "Lua/LuaLog.h"
 #include "Lua/LuaRegister.h"
+#include "Source/Generate/CRC16Wrap.h"
 #include "Source/Generate/ConfigWrap.h"
 #include "Source/Generate/GameUtilWrap.h"
+#include "Source/Generate/HttpHelperWrap.h"
 #include "Source/Generate/Engine_BehaviourWrap.h"
 #include "Source/Generate/Engine_ComponentWrap.h"
 #include "Source/Generate/Engine_GameObjectWrap.h"
 #include "Source/Generate/Engine_MonoBehaviourWrap.h"
 #include "Source/Generate/Engine_TransformWrap.h"
 #include "Source/Generate/LuaManagerWrap.h"
+#include "Source/Generate/ZQByteArrayWrap.h"
 
 #include <string>
 
@@ -51,7 +54,7 @@ const Row kTree[] = {
     {K::Class, "DownloadHandler", kObject},
     {K::Class, "CertificateHandler", kObject},
     {K::Class, "DownloadHandlerBuffer", "DownloadHandler"},
-    {K::Wrapped, "CRC16"},
+    {K::Wrapped, "CRC16", nullptr, &CRC16Wrap::Register},
     {K::Class, "InlineSpriteGraphic", "Engine.UI.MaskableGraphic"},
     {K::StaticLib, "GC"},
     {K::Wrapped, "DragScript"},
@@ -73,10 +76,10 @@ const Row kTree[] = {
     {K::Wrapped, "Bullet"},
     {K::Wrapped, "BulletList"},
     {K::Wrapped, "GameUtil", nullptr, &GameUtilWrap::Register},
-    {K::Wrapped, "ZQByteArray"},
+    {K::Wrapped, "ZQByteArray", nullptr, &ZQByteArrayWrap::Register},
     {K::Wrapped, "ZQPath"},
     {K::Wrapped, "ZQSocket"},
-    {K::Wrapped, "HttpHelper"},
+    {K::Wrapped, "HttpHelper", nullptr, &HttpHelperWrap::Register},
     {K::Wrapped, "MouseState"},
     {K::Wrapped, "PathLine"},
     {K::Wrapped, "PathPoint"},

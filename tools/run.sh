@@ -4,5 +4,5 @@ set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 "$top/tools/deps.sh"
 cmake -S "$top" -B "$top/build/release" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSEASHELL_TESTS=OFF >/dev/null
-cmake --build "$top/build/release" --target seashell sample_content
+cmake --build "$top/build/release" --target seashell sample_content seashell-gameserver
 exec "$top/tools/main-job.sh" "$top/build/release" "$@"

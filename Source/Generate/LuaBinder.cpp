@@ -8,13 +8,16 @@
 #include "Source/Generate/ConfigWrap.h"
 #include "Source/Generate/GameUtilWrap.h"
 #include "Source/Generate/HttpHelperWrap.h"
+#include "Source/Generate/Engine_ApplicationWrap.h"
 #include "Source/Generate/Engine_BehaviourWrap.h"
 #include "Source/Generate/Engine_ComponentWrap.h"
 #include "Source/Generate/Engine_GameObjectWrap.h"
 #include "Source/Generate/Engine_MonoBehaviourWrap.h"
 #include "Source/Generate/Engine_TransformWrap.h"
 #include "Source/Generate/LuaManagerWrap.h"
+#include "Source/Generate/System_SocketWrap.h"
 #include "Source/Generate/ZQByteArrayWrap.h"
+#include "Source/Generate/ZQSocketWrap.h"
 
 #include <string>
 
@@ -62,7 +65,7 @@ const Row kTree[] = {
     {K::Wrapped, "MergeRayMarch"},
     {K::Class, "Camera", "Engine.Behaviour"},
     {K::Wrapped, "GameObject", nullptr, &Engine_GameObjectWrap::Register},
-    {K::StaticLib, "Application"},
+    {K::Wrapped, "Application", nullptr, &Engine_ApplicationWrap::Register},
     {K::StaticLib, "SleepTimeout"},
     {K::Enum, "KeyCode"},
     {K::Enum, "Space"},
@@ -78,7 +81,7 @@ const Row kTree[] = {
     {K::Wrapped, "GameUtil", nullptr, &GameUtilWrap::Register},
     {K::Wrapped, "ZQByteArray", nullptr, &ZQByteArrayWrap::Register},
     {K::Wrapped, "ZQPath"},
-    {K::Wrapped, "ZQSocket"},
+    {K::Wrapped, "ZQSocket", nullptr, &ZQSocketWrap::Register},
     {K::Wrapped, "HttpHelper", nullptr, &HttpHelperWrap::Register},
     {K::Wrapped, "MouseState"},
     {K::Wrapped, "PathLine"},
@@ -357,7 +360,7 @@ const Row kTree[] = {
     {K::End},
     {K::Module, "Net"},
     {K::Module, "Sockets"},
-    {K::Class, "Socket", kObject},
+    {K::Wrapped, "Socket", nullptr, &System_SocketWrap::Register},
     {K::End},
     {K::End},
     {K::End},

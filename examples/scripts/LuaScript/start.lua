@@ -1,5 +1,7 @@
 -- The sample game's main script: it answers every entry point the shell calls in the main
--- scene and reports what reaches it.
+-- scene, connects to the sample game server, takes the session key, exchanges frames and quits.
+
+require "LuaScript.Net"
 
 local frames = 0
 
@@ -13,9 +15,10 @@ function AppearEvent(sender, code, ...)
     if code == 6 then
         frames = frames + 1
         if frames == 1 then say("first frame tick: AppearEvent(nil, 6)") end
-        if frames % 30 == 0 then say(frames .. " frames") end
     elseif code == 18 then
         say("main host destroyed after " .. frames .. " frames: AppearEvent(nil, 18)")
+    elseif Net.Handles(sender) then
+        Net.OnEvent(code, ...)
     else
         say("event " .. tostring(code) .. " from " .. tostring(sender))
     end
@@ -31,8 +34,22 @@ function OnApplicationQuit() say("OnApplicationQuit") end
 
 UseIpV6 = false
 
-say("LuaScript.start loaded (Config.VersionCode " .. tostring(Config and Config.VersionCode) .. ")")
+say("LuaScript.start loaded (Config.VersionCode " .. tostring(Config.VersionCode) .. ")")
 coroutine.start(function()
     coroutine.wait(1)
     say("one second of game time has passed")
 end)
+
+-- The main job writes the sample server's address into the data folder.
+local file = io.open(Config.DataPath .. "server.txt")
+if file then
+    local host, port = file:read("*l"):match("^(.+):(%d+)$")
+    file:close()
+    Net.Start(host, tonumber(port), say, function() Application.Quit() end)
+else
+    say("no server.txt in " .. Config.DataPath .. ": playing offline for a few seconds")
+    coroutine.start(function()
+        coroutine.wait(2.5)
+        Application.Quit()
+    end)
+end

@@ -1,0 +1,88 @@
+#include "Engine/System/Socket.h"
+
+#include "Engine/IoThread.h"
+
+#include <asio/connect.hpp>
+#include <asio/write.hpp>
+
+namespace System {
+
+Socket::Socket(AddressFamily family)
+    : family_(family)
+    , socket_(Engine::IoThread::Context())
+    , resolver_(Engine::IoThread::Context())
+{
+    socket_.open(family == AddressFamily::InterNetworkV6 ? asio::ip::tcp::v6() : asio::ip::tcp::v4());
+}
+
+Socket::~Socket() { Close(); }
+
+void Socket::BeginConnect(const std::string& host, int32_t port, std::function<void()> done)
+{
+    std::lock_guard lock(mutex_);
+    connected_ = false;
+    if (!socket_.is_open())
+        socket_.open(family_ == AddressFamily::InterNetworkV6 ? asio::ip::tcp::v6() : asio::ip::tcp::v4());
+    auto self = shared_from_this();
+    resolver_.async_resolve(host, std::to_string(port), [self, done](std::error_code ec, auto results) {
+        std::unique_lock lock(self->mutex_);
+        if (ec || !self->socket_.is_open()) {
+            lock.unlock();
+            done();
+            return;
+        }
+        // Only addresses the socket's family can reach.
+        bool v6 = self->family_ == AddressFamily::InterNetworkV6;
+        std::vector<asio::ip::tcp::endpoint> endpoints;
+        for (const auto& entry : results)
+            if (entry.endpoint().address().is_v6() == v6) endpoints.push_back(entry.endpoint());
+        if (endpoints.empty()) {
+            lock.unlock();
+            done();
+            return;
+        }
+        asio::async_connect(self->socket_, endpoints, [self, done](std::error_code ec, const auto&) {
+            {
+                std::lock_guard lock(self->mutex_);
+                self->connected_ = !ec && self->socket_.is_open();
+            }
+            done();
+        });
+    });
+}
+
+size_t Socket::Available()
+{
+    if (!connected_) return 0;
+    std::lock_guard lock(mutex_);
+    std::error_code ec;
+    size_t n = socket_.available(ec);
+    return ec ? 0 : n;
+}
+
+size_t Socket::Receive(uint8_t* into, size_t count)
+{
+    std::lock_guard lock(mutex_);
+    std::error_code ec;
+    size_t waiting = socket_.available(ec);
+    if (ec || waiting == 0 || count == 0) return 0;
+    size_t n = socket_.read_some(asio::buffer(into, std::min(count, waiting)), ec);
+    return ec ? 0 : n;
+}
+
+size_t Socket::Send(const uint8_t* data, size_t count, std::error_code& error)
+{
+    std::lock_guard lock(mutex_);
+    return asio::write(socket_, asio::buffer(data, count), error);
+}
+
+void Socket::Close()
+{
+    std::lock_guard lock(mutex_);
+    connected_ = false;
+    std::error_code ignored;
+    resolver_.cancel();
+    socket_.close(ignored);
+}
+
+}  // namespace System

@@ -1,0 +1,78 @@
+#pragma once
+// The client of the game-server connection: framed TCP with the first three 16-bit words of
+// every frame masked by a per-direction frame counter. Connection results and incoming frames
+// reach the scripts as AppearEvent calls made only inside Update and SendData, on the main
+// thread; the I/O thread (connect completion and time-outs) only leaves state for Update.
+
+#include "Engine/Array.h"
+#include "Engine/System/Callbacks.h"
+#include "Engine/System/IAsyncResult.h"
+#include "Lua/LuaRef.h"
+
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+
+class ZQByteArray;
+
+namespace System {
+class Socket;
+}
+
+class ZQSocket : public std::enable_shared_from_this<ZQSocket> {
+public:
+    static constexpr const char* kConnectError = "Socket Connect Error:";
+    static constexpr const char* kConnectFailure = "Socket Connect Error: Failure!";
+    static constexpr const char* kConnectTimeout = "Socket Connect Error: Timeout!";
+
+    ZQSocket();
+    ~ZQSocket();
+
+    void Reset();
+    void Connect(const std::string& ip, int32_t port, int32_t connetTime);
+    // Runs `action` once after `interval` milliseconds; an action made from a script function
+    // runs on the main thread through the main host's queue.
+    static void SetTimeout(int32_t interval, const System::Action& action);
+    // The completion step of a connect: success, or the failure text for the next Update.
+    void ConnectCallback(const std::shared_ptr<System::IAsyncResult>& asyncresult);
+    int32_t SendData(const std::shared_ptr<ZQByteArray>& byteArr);
+    void Update();
+
+    bool Connected() const;
+    bool GetIsConnecting() const;
+    void SetIsConnecting(bool value);
+    std::optional<std::string> GetConnectError() const;
+    void SetConnectError(std::optional<std::string> value);
+
+    int32_t MaxLength = 30720;
+    std::shared_ptr<System::Socket> mSocket;
+    int32_t mMsgLength = 0;
+    std::shared_ptr<ZQByteArray> mMsg;
+    Engine::ByteArray bytes;
+    uint16_t key = 0;
+    int32_t sendIndex = 0;
+    int32_t reciveindex = 0;
+    Engine::Array<uint16_t> uppercrctab;
+    Lua::LuaFunction mLuaFunc;
+
+    // What the I/O thread leaves for Update: the connect flag and failure text, and which
+    // connect attempt is current. Shared with that thread's handlers.
+    struct ConnectState {
+        std::atomic<bool> connecting {false};
+        mutable std::mutex mutex; // guards error, attempt and timer
+        std::optional<std::string> error;
+        uint64_t attempt = 0;
+        std::shared_ptr<void> timer;
+    };
+
+private:
+    // The mask of frame `counter` under the session key, from the (script-visible) table.
+    uint16_t MaskOf(int32_t counter) const;
+    void ReadBody();
+    void Send(int32_t code);
+    void Send(int32_t code, const std::string& text);
+    std::shared_ptr<ConnectState> state_ = std::make_shared<ConnectState>();
+};

@@ -1,0 +1,11 @@
+#pragma once
+// The scripts' view of the connection's TCP socket.
+
+namespace Lua {
+class LuaState;
+}
+
+class System_SocketWrap {
+public:
+    static void Register(Lua::LuaState& L);
+};

@@ -145,6 +145,38 @@ struct Stack<std::nullptr_t> {
     static void Push(lua_State* L, std::nullptr_t) { lua_pushnil(L); }
 };
 
+// Enumeration values cross as their numbers, as the registered enum tables hold them.
+template <class T>
+struct Stack<T, std::enable_if_t<std::is_enum_v<T>>> {
+    using Underlying = std::underlying_type_t<T>;
+    static void Push(lua_State* L, T v) { lua_pushnumber(L, static_cast<lua_Number>(static_cast<Underlying>(v))); }
+    static bool Is(lua_State* L, int i) { return lua_type(L, i) == LUA_TNUMBER; }
+    static T Check(lua_State* L, int i)
+    {
+        if (!lua_isnumber(L, i)) ArgError(L, i, "number");
+        return static_cast<T>(NumberToInteger<Underlying>(lua_tonumber(L, i)));
+    }
+};
+
+// Native addresses are handed over unchanged as light userdata.
+template <>
+struct Stack<void*> {
+    static void Push(lua_State* L, void* v)
+    {
+        if (v)
+            lua_pushlightuserdata(L, v);
+        else
+            lua_pushnil(L);
+    }
+    static bool Is(lua_State* L, int i) { return lua_islightuserdata(L, i) || lua_isnil(L, i); }
+    static void* Check(lua_State* L, int i)
+    {
+        if (lua_isnil(L, i) || lua_isnone(L, i)) return nullptr;
+        if (!lua_islightuserdata(L, i)) ArgError(L, i, "lightuserdata");
+        return lua_touserdata(L, i);
+    }
+};
+
 template <class R>
 struct RefStack {
     static constexpr int kLuaType = std::is_same_v<R, LuaFunction> ? LUA_TFUNCTION : LUA_TTABLE;

@@ -5,6 +5,7 @@
 #include "Lua/LuaLog.h"
 #include "Lua/LuaRegister.h"
 #include "Source/Generate/ConfigWrap.h"
+#include "Source/Generate/DelegateFactory.h"
 #include "Source/Generate/LuaManagerWrap.h"
 
 #include <string>
@@ -62,5 +63,8 @@ void LuaBinder::Bind(Lua::LuaState& L)
 
 void LuaBinder::Install()
 {
-    Lua::LuaHostBase::bindHook = [](Lua::LuaState& L) { Bind(L); };
+    Lua::LuaHostBase::bindHook = [](Lua::LuaState& L) {
+        Bind(L);
+        DelegateFactory::Init();
+    };
 }

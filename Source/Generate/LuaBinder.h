@@ -15,6 +15,10 @@ public:
     // Installs Bind, then the callback factory, as the registry step of every new host state.
     static void Install();
 
+    // Registers the script-side constructors of the callback types whose module is `module`, in the
+    // order of the callback type table.
+    static void RegisterDelegates(Lua::LuaState& L, const char* module);
+
     // One row of the module tree, in registration order.
     struct Row {
         enum class Kind : uint8_t {

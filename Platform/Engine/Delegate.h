@@ -89,7 +89,7 @@ public:
     using Result = R;
     // An operation of this type: what an entry runs on its target.
     struct Method {
-        R (*call)(DelegateTarget* target, Args... args);
+        R (*call)(DelegateTarget* target, const Args&... args);
     };
 
     static const DelegateType& Type()
@@ -119,7 +119,7 @@ public:
     }
 
     // Every entry in order; the result is the last entry's.
-    R operator()(Args... args) const
+    R operator()(const Args&... args) const
     {
         if (!invocation_) throw std::runtime_error(kNullDelegate);
         const auto& entries = invocation_->entries;
@@ -139,7 +139,7 @@ private:
     {
     }
 
-    static R Run(const Entry& entry, Args&... args)
+    static R Run(const Entry& entry, const Args&... args)
     {
         return static_cast<const Method*>(entry.method)->call(entry.target.get(), args...);
     }
@@ -150,9 +150,9 @@ private:
             : fn(std::move(f))
         {
         }
-        static R Call(DelegateTarget* target, Args... args)
+        static R Call(DelegateTarget* target, const Args&... args)
         {
-            return static_cast<Callable*>(target)->fn(std::forward<Args>(args)...);
+            return static_cast<Callable*>(target)->fn(args...);
         }
         static constexpr Method kMethod {&Call};
         F fn;

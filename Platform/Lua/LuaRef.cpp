@@ -101,12 +101,12 @@ void LuaFunction::BeginPCall() const
     handle_->Core()->EnterCall();
 }
 
-void LuaFunction::PCall() const
+void LuaFunction::PCall(int results) const
 {
     lua_State* L = handle_->L();
     int base = Top().base;
     int args = lua_gettop(L) - base - 1;
-    if (lua_pcall(L, args, LUA_MULTRET, base) != 0) {
+    if (lua_pcall(L, args, results < 0 ? LUA_MULTRET : results, base) != 0) {
         const char* text = lua_tostring(L, -1);
         std::string message = text ? text : "error object is not a string";
         EndPCall();
@@ -121,6 +121,11 @@ void LuaFunction::EndPCall() const
     int base = handle_->frames.back().base;
     handle_->frames.pop_back();
     if (lua_State* L = handle_->L()) lua_settop(L, base - 1);
+    StateCore& core = *handle_->Core();
+    if (core.running > 1 || !core.whenIdle) {
+        core.LeaveCall();
+        return;
+    }
     // The idle step may drop the last other holder of this handle.
     auto keep = handle_;
     keep->Core()->LeaveCall();

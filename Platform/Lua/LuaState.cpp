@@ -159,6 +159,8 @@ LuaState::LuaState()
     lua_pushlightuserdata(L, this);
     lua_rawset(L, LUA_REGISTRYINDEX);
     luaL_openlibs(L);
+    lua_pushcfunction(L, StandardTraceback);
+    core_->tracebackRef = luaL_ref(L, LUA_REGISTRYINDEX);
     InstallSearcher();
     OpenRuntimeLog(L);
     OpenInt64(L);
@@ -300,6 +302,8 @@ void LuaState::PushMessageHandler(lua_State* L, const StateCore& core)
 {
     if (core.dumpstackRef > 0)
         lua_rawgeti(L, LUA_REGISTRYINDEX, core.dumpstackRef);
+    else if (core.tracebackRef > 0)
+        lua_rawgeti(L, LUA_REGISTRYINDEX, core.tracebackRef);
     else
         lua_pushcfunction(L, StandardTraceback);
 }

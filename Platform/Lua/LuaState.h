@@ -29,6 +29,7 @@ struct StateCore {
     lua_State* L = nullptr; // main thread only; null once disposed
     std::thread::id mainThread;
     int dumpstackRef = 0; // registry reference of the installed message handler; below 1 = none
+    int tracebackRef = 0; // registry reference of the standard handler, so calls need not make one
 
     // Live references by the address of their Lua value, so one function or table read twice
     // shares one counted handle. Main thread only.

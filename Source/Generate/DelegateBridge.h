@@ -36,15 +36,15 @@ public:
     using Method = typename D::Method;
     using LuaDelegate::LuaDelegate;
 
-    static R Call(Engine::DelegateTarget* target, Args... args)
+    static R Call(Engine::DelegateTarget* target, const Args&... args)
     {
         return static_cast<DelegateBridge*>(target)->template Run<false>(args...);
     }
-    static R CallWithSelf(Engine::DelegateTarget* target, Args... args)
+    static R CallWithSelf(Engine::DelegateTarget* target, const Args&... args)
     {
         return static_cast<DelegateBridge*>(target)->template Run<true>(args...);
     }
-    static R Empty(Engine::DelegateTarget*, Args...) { return ZeroValue<R>(); }
+    static R Empty(Engine::DelegateTarget*, const Args&...) { return ZeroValue<R>(); }
 
     static constexpr Method kCall {&Call};
     static constexpr Method kCallWithSelf {&CallWithSelf};
@@ -72,7 +72,7 @@ public:
 
 private:
     template <bool WithSelf>
-    R Run(Args&... args)
+    R Run(const Args&... args)
     {
         if (!func.Handle()) throw Lua::LuaException(Lua::kNullReference);
         if (!func.Handle()->Core()->OnMainThread()) return HandOff<WithSelf>(args...);
@@ -85,7 +85,8 @@ private:
             func.EndPCall();
             throw;
         }
-        func.PCall();
+        // Only the first result is read; the others are dropped by the call itself.
+        func.PCall(std::is_void_v<R> ? 0 : 1);
         if constexpr (std::is_void_v<R>) {
             func.EndPCall();
         } else {
@@ -98,11 +99,11 @@ private:
     // Off the main thread a call without a result runs at the state's next hand-off; one with a result
     // cannot wait for it.
     template <bool WithSelf>
-    R HandOff(Args&... args)
+    R HandOff(const Args&... args)
     {
         if constexpr (std::is_void_v<R>) {
             auto keep = std::static_pointer_cast<DelegateBridge>(shared_from_this());
-            func.Handle()->Core()->Post([keep, args...]() mutable { keep->template Run<WithSelf>(args...); });
+            func.Handle()->Core()->Post([keep, args...] { keep->template Run<WithSelf>(args...); });
         } else {
             throw Lua::LuaException(Lua::kOffThreadResult);
         }

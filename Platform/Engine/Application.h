@@ -2,12 +2,14 @@
 // What the player tells the running code about the application: platform, storage paths, frame rate,
 // quitting, and the hooks that receive main-thread log messages. Main thread only, like the frame loop.
 
+#include "Engine/Delegate.h"
 #include "Engine/LogType.h"
 #include "Engine/RuntimePlatform.h"
 
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -17,6 +19,12 @@ namespace Engine {
 class Application {
 public:
     using LogCallback = std::function<void(const std::string& condition, const std::string& stackTrace, LogType)>;
+    // The answer to a request for the device's advertising identifier.
+    using AdvertisingIdentifierCallback = Delegate<"Engine.Application.AdvertisingIdentifierCallback",
+        void(std::optional<std::string> advertisingId, bool trackingEnabled, std::optional<std::string> errorMsg)>;
+    // A log message as the callback type scripts can supply.
+    using LogMessageCallback = Delegate<"Engine.Application.LogMessageCallback",
+        void(std::optional<std::string> condition, std::optional<std::string> stackTrace, LogType type)>;
 
     static RuntimePlatform platform();
     static void SetPlatform(RuntimePlatform platform);

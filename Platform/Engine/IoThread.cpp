@@ -45,7 +45,7 @@ private:
     std::thread thread_;
 };
 
-}  // namespace
+} // namespace
 
 asio::io_context& IoThread::Context()
 {
@@ -53,4 +53,4 @@ asio::io_context& IoThread::Context()
     return runner.Context();
 }
 
-}  // namespace Engine
+} // namespace Engine

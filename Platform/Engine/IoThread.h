@@ -11,4 +11,4 @@ public:
     static asio::io_context& Context();
 };
 
-}  // namespace Engine
+} // namespace Engine

@@ -122,12 +122,12 @@ lua_State* LuaFunction::CallState() const
     return handle_->frames[handle_->depth - 1].L;
 }
 
-void LuaFunction::PCall() const
+void LuaFunction::PCall(int results) const
 {
     lua_State* L = Top().L;
     int base = Top().base;
     int args = lua_gettop(L) - base - 1;
-    if (lua_pcall(L, args, LUA_MULTRET, base) != 0) {
+    if (lua_pcall(L, args, results < 0 ? LUA_MULTRET : results, base) != 0) {
         const char* text = lua_tostring(L, -1);
         std::string message = text ? text : "error object is not a string";
         EndPCall();
@@ -142,13 +142,13 @@ void LuaFunction::EndPCall() const
     RefHandle::Frame frame = handle_->frames[--handle_->depth];
     if (handle_->L()) lua_settop(frame.L, frame.base - 1);
     StateCore& core = *handle_->Core();
-    if (core.running == 1 && core.whenIdle) {
-        // The idle step may drop the last other holder of this handle.
-        auto keep = handle_;
-        keep->Core()->LeaveCall();
-    } else {
+    if (core.running > 1 || !core.whenIdle) {
         core.LeaveCall();
+        return;
     }
+    // The idle step may drop the last other holder of this handle.
+    auto keep = handle_;
+    keep->Core()->LeaveCall();
 }
 
 LuaFunction LuaTable::GetFunction(const std::string& key) const

@@ -91,7 +91,8 @@ public:
     void BeginPCall() const;
     template <class T>
     void Push(const T& value) const;
-    void PCall() const;
+    // `results` fixes how many results the call leaves (missing ones read as nil); -1 keeps them all.
+    void PCall(int results = -1) const;
     template <class T>
     T CheckValue() const;
     void EndPCall() const;

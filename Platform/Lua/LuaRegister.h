@@ -2,6 +2,7 @@
 // The declarative side of registration: what a binding class's Register writes, one line per
 // member, e.g. `L.Function<&ZQByteArray::WriteInt>("WriteInt")`.
 
+#include "Lua/LuaDelegate.h"
 #include "Lua/LuaState.h"
 #include "Lua/LuaThunk.h"
 

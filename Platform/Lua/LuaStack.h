@@ -214,6 +214,8 @@ struct Stack<std::nullptr_t> {
     static void Push(lua_State* L, std::nullptr_t) { lua_pushnil(L); }
 };
 
+// Enumeration values cross as their numbers, as the registered enum tables hold them.
+
 template <class R>
 struct RefStack {
     static constexpr int kLuaType = std::is_same_v<R, LuaFunction> ? LUA_TFUNCTION : LUA_TTABLE;

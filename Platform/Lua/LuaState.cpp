@@ -1,6 +1,7 @@
 #include "Lua/LuaState.h"
 
 #include "Lua/LuaBaseTypes.h"
+#include "Lua/LuaDelegate.h"
 #include "Lua/LuaFileLoaderBase.h"
 #include "Lua/LuaInt64.h"
 #include "Lua/LuaLog.h"
@@ -124,6 +125,13 @@ void StateCore::Unref(int ref)
     luaL_unref(L, LUA_REGISTRYINDEX, ref);
 }
 
+void StateCore::Post(std::function<void()> call)
+{
+    std::lock_guard lock(mutex);
+    if (closed) throw LuaException(kDisposedError);
+    handoff.push_back(std::move(call));
+}
+
 void StateCore::LeaveCall()
 {
     if (--running == 0 && whenIdle) {
@@ -161,6 +169,8 @@ LuaState::LuaState()
     lua_pushlightuserdata(L, this);
     lua_rawset(L, LUA_REGISTRYINDEX);
     luaL_openlibs(L);
+    lua_pushcfunction(L, StandardTraceback);
+    core_->tracebackRef = luaL_ref(L, LUA_REGISTRYINDEX);
     InstallSearcher();
     OpenRuntimeLog(L);
     OpenInt64(L);
@@ -299,7 +309,9 @@ void LuaState::Collect()
         std::lock_guard lock(core_->mutex);
         released.swap(core_->releases);
     }
-    if (released.empty() || !core_->L) return;
+    if (!core_->L) return;
+    std::erase_if(core_->delegates, [](const auto& entry) { return entry.second.expired(); });
+    if (released.empty()) return;
     for (int ref : released)
         core_->Unref(ref);
     std::erase_if(core_->handles, [](const auto& entry) { return entry.second.expired(); });
@@ -307,8 +319,7 @@ void LuaState::Collect()
 
 void LuaState::PostToMainThread(std::function<void()> call)
 {
-    std::lock_guard lock(core_->mutex);
-    core_->handoff.push_back(std::move(call));
+    core_->Post(std::move(call));
 }
 
 void LuaState::RunHandoff()
@@ -334,10 +345,17 @@ void LuaState::Dispose()
     core_->L = nullptr;
     core_->dumpstackRef = 0;
     core_->handles.clear();
+    core_->delegates.clear();
     lua_close(L);
-    std::lock_guard lock(core_->mutex);
-    core_->releases.clear();
-    core_->handoff.clear();
+    std::vector<std::function<void()>> dropped;
+    {
+        std::lock_guard lock(core_->mutex);
+        core_->closed = true;
+        core_->releases.clear();
+        dropped.swap(core_->handoff);
+    }
+    // Dropped calls release their references here, outside the lock.
+    dropped.clear();
 }
 
 } // namespace Lua

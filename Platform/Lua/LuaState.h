@@ -8,7 +8,9 @@
 
 #include <lua.hpp>
 
+#include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -19,6 +21,8 @@
 #include <vector>
 
 namespace Lua {
+
+class LuaDelegate;
 
 // The part of a state that references keep: it outlives the lua_State, so a reference that
 // outlives its state finds `L` null instead of dangling.
@@ -33,9 +37,25 @@ struct StateCore {
     // shares one counted handle. Main thread only.
     std::unordered_map<const void*, std::weak_ptr<RefHandle>> handles;
 
-    std::mutex mutex; // guards the two queues below; taken by any thread
+    // The callback target made for a function (with its self table, in one call form) as one callback
+    // type, so the same function gives the same target again. Weak: the callbacks own their targets.
+    // Main thread only.
+    struct DelegateKey {
+        uintptr_t type;
+        uintptr_t func;
+        uintptr_t self;
+        bool withSelf;
+        auto operator<=>(const DelegateKey&) const = default;
+    };
+    std::map<DelegateKey, std::weak_ptr<LuaDelegate>> delegates;
+
+    std::mutex mutex; // guards the queues and the flag below; taken by any thread
     std::vector<int> releases; // registry references whose last holder went away off the main thread
     std::vector<std::function<void()>> handoff; // calls made off the main thread, run by the looper
+    bool closed = false; // set once the state is disposed: nothing is handed off any more
+
+    // Queues a call for the main thread (any thread); throws "LuaFunction has been disposed" once closed.
+    void Post(std::function<void()> call);
 
     // Calls from C++ into this state that have not returned yet; `whenIdle` runs once the last
     // one returns (a host destroyed from inside a script call closes its state then).

@@ -1,5 +1,9 @@
 #include "Lua/LuaValue.h"
 
+#include "Lua/LuaInt64.h"
+
+#include <optional>
+
 namespace Lua {
 
 void Value::Push(lua_State* L) const
@@ -80,6 +84,43 @@ Values Stack<Values>::Check(lua_State* L, int i)
         lua_pop(L, 1);
     }
     return values;
+}
+
+namespace {
+
+template <class T>
+bool PushIf(lua_State* L, const std::any& v)
+{
+    const T* value = std::any_cast<T>(&v);
+    if (!value) return false;
+    Lua::Push(L, *value);
+    return true;
+}
+
+} // namespace
+
+void Stack<std::any>::Push(lua_State* L, const std::any& v)
+{
+    if (!v.has_value()) {
+        lua_pushnil(L);
+        return;
+    }
+    if (PushIf<bool>(L, v) || PushIf<int32_t>(L, v) || PushIf<uint32_t>(L, v) || PushIf<int64_t>(L, v) ||
+        PushIf<uint64_t>(L, v) || PushIf<float>(L, v) || PushIf<double>(L, v) || PushIf<std::string>(L, v) ||
+        PushIf<std::optional<std::string>>(L, v) || PushIf<Value>(L, v) ||
+        PushIf<std::shared_ptr<Engine::Object>>(L, v))
+        return;
+    if (auto* object = std::any_cast<Engine::Object*>(&v)) {
+        Lua::Push(L, *object);
+        return;
+    }
+    throw LuaException(std::string("a value of type ") + v.type().name() + " cannot be passed to a script");
+}
+
+std::any Stack<std::any>::Check(lua_State* L, int i)
+{
+    if (lua_isnil(L, i) || lua_isnone(L, i)) return {};
+    return Value::From(L, i);
 }
 
 } // namespace Lua

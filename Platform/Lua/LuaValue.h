@@ -5,6 +5,7 @@
 #include "Lua/LuaClass.h"
 #include "Lua/LuaStack.h"
 
+#include <any>
 #include <memory>
 #include <string>
 #include <variant>
@@ -72,6 +73,15 @@ struct Stack<Values> {
     static void Push(lua_State* L, const Values& values);
     static bool Is(lua_State* L, int i) { return lua_istable(L, i) || lua_isnil(L, i); }
     static Values Check(lua_State* L, int i);
+};
+
+// A value of any type (the language's object), pushed by its runtime type: numbers, booleans, texts,
+// engine objects and the runtime's own values. Other types cannot cross and raise an error.
+template <>
+struct Stack<std::any> {
+    static void Push(lua_State* L, const std::any& v);
+    static bool Is(lua_State*, int) { return true; }
+    static std::any Check(lua_State* L, int i);
 };
 
 } // namespace Lua

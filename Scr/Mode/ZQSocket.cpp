@@ -33,10 +33,13 @@ std::optional<bool> ProbeHostIsV6()
         auto resolver = std::make_shared<asio::ip::tcp::resolver>(Engine::IoThread::Context());
         auto result = std::make_shared<std::promise<std::optional<bool>>>();
         auto future = result->get_future();
-        resolver->async_resolve(BuildConfig::kAddressProbeHost, "80", [resolver, result](std::error_code ec, auto found) {
-            if (ec || found.empty()) result->set_value(std::nullopt);
-            else result->set_value(found.begin()->endpoint().address().is_v6());
-        });
+        resolver->async_resolve(
+            BuildConfig::kAddressProbeHost, "80", [resolver, result](std::error_code ec, auto found) {
+                if (ec || found.empty())
+                    result->set_value(std::nullopt);
+                else
+                    result->set_value(found.begin()->endpoint().address().is_v6());
+            });
         if (future.wait_for(kProbeLimit) != std::future_status::ready) {
             asio::post(Engine::IoThread::Context(), [resolver] { resolver->cancel(); });
             return std::optional<bool>();
@@ -82,15 +85,18 @@ void Complete(ZQSocket::ConnectState& state, System::Socket* socket)
     }
 }
 
-uint16_t Word(const uint8_t* p) { return static_cast<uint16_t>(p[0] | (p[1] << 8)); }
+uint16_t Word(const uint8_t* p)
+{
+    return static_cast<uint16_t>(p[0] | (p[1] << 8));
+}
 
-}  // namespace
+} // namespace
 
 ZQSocket::ZQSocket()
     : mMsg(std::make_shared<ZQByteArray>(30720))
     , bytes(Engine::NewArray<uint8_t>(4))
-    , uppercrctab(std::make_shared<std::vector<uint16_t>>(BuildConfig::kSocketMaskTable.begin(),
-                                                           BuildConfig::kSocketMaskTable.end()))
+    , uppercrctab(std::make_shared<std::vector<uint16_t>>(
+          BuildConfig::kSocketMaskTable.begin(), BuildConfig::kSocketMaskTable.end()))
     , mLuaFunc(LuaManager::GetFunction("AppearEvent"))
 {
     mSocket = std::make_shared<System::Socket>(ChooseFamily());
@@ -108,11 +114,20 @@ void ZQSocket::Reset()
     reciveindex = 0;
 }
 
-bool ZQSocket::Connected() const { return mSocket && mSocket->Connected(); }
+bool ZQSocket::Connected() const
+{
+    return mSocket && mSocket->Connected();
+}
 
-bool ZQSocket::GetIsConnecting() const { return state_->connecting; }
+bool ZQSocket::GetIsConnecting() const
+{
+    return state_->connecting;
+}
 
-void ZQSocket::SetIsConnecting(bool value) { state_->connecting = value; }
+void ZQSocket::SetIsConnecting(bool value)
+{
+    state_->connecting = value;
+}
 
 std::optional<std::string> ZQSocket::GetConnectError() const
 {
@@ -175,7 +190,8 @@ void ZQSocket::Connect(const std::string& ip, int32_t port, int32_t connetTime)
             Complete(*state, weakSocket.lock().get());
         });
         // One time-out per attempt: it acts only while its attempt is the current one.
-        auto timer = std::make_shared<asio::steady_timer>(Engine::IoThread::Context(), std::chrono::milliseconds(connetTime));
+        auto timer =
+            std::make_shared<asio::steady_timer>(Engine::IoThread::Context(), std::chrono::milliseconds(connetTime));
         {
             std::lock_guard lock(state_->mutex);
             if (auto old = std::static_pointer_cast<asio::steady_timer>(state_->timer))
@@ -223,7 +239,10 @@ void ZQSocket::SetTimeout(int32_t interval, const System::Action& action)
     });
 }
 
-void ZQSocket::ConnectCallback(const std::shared_ptr<System::IAsyncResult>&) { Complete(*state_, mSocket.get()); }
+void ZQSocket::ConnectCallback(const std::shared_ptr<System::IAsyncResult>&)
+{
+    Complete(*state_, mSocket.get());
+}
 
 void ZQSocket::Update()
 {
@@ -264,7 +283,7 @@ void ZQSocket::Update()
                     mMsg->JoinShort(static_cast<int16_t>(static_cast<uint16_t>(first) ^ MaskOf(reciveindex)));
                 }
                 text = "receive 30K date!L:" + std::to_string(announced) + "key:" + std::to_string(key) +
-                       "index:" + std::to_string(reciveindex);
+                    "index:" + std::to_string(reciveindex);
             } else {
                 text = "receive bad frame!L:" + std::to_string(length);
             }

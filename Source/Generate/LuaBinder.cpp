@@ -11,9 +11,14 @@
 #include "Source/Generate/Engine_ApplicationWrap.h"
 #include "Source/Generate/Engine_BehaviourWrap.h"
 #include "Source/Generate/Engine_ComponentWrap.h"
+#include "Source/Generate/Engine_Events_EngineEventBaseWrap.h"
+#include "Source/Generate/Engine_Events_EngineEventWrap.h"
 #include "Source/Generate/Engine_GameObjectWrap.h"
 #include "Source/Generate/Engine_MonoBehaviourWrap.h"
 #include "Source/Generate/Engine_TransformWrap.h"
+#include "Source/Generate/Engine_UI_ButtonWrap.h"
+#include "Source/Generate/Engine_UI_Button_ButtonClickedEventWrap.h"
+#include "Source/Generate/DelegateFactory.h"
 #include "Source/Generate/LuaManagerWrap.h"
 #include "Source/Generate/System_SocketWrap.h"
 #include "Source/Generate/ZQByteArrayWrap.h"
@@ -216,7 +221,7 @@ const Row kTree[] = {
     {K::Class, "Image", "Engine.UI.MaskableGraphic"},
     {K::Class, "RawImage", "Engine.UI.MaskableGraphic"},
     {K::Class, "Selectable", "Engine.EventSystems.UIBehaviour"},
-    {K::Class, "Button", "Engine.UI.Selectable"},
+    {K::Wrapped, "Button", nullptr, &Engine_UI_ButtonWrap::Register},
     {K::Class, "Toggle", "Engine.UI.Selectable"},
     {K::Class, "ToggleGroup", "Engine.EventSystems.UIBehaviour"},
     {K::Class, "Slider", "Engine.UI.Selectable"},
@@ -267,7 +272,7 @@ const Row kTree[] = {
     {K::Class, "ToggleEvent", "Engine.Events.Event_bool"},
     {K::End},
     {K::Module, "Button"},
-    {K::Class, "ButtonClickedEvent", "Engine.Events.Event"},
+    {K::Wrapped, "ButtonClickedEvent", nullptr, &Engine_UI_Button_ButtonClickedEventWrap::Register},
     {K::End},
     {K::Module, "InputField"},
     {K::Class, "OnChangeEvent", "Engine.Events.Event_string"},
@@ -296,8 +301,8 @@ const Row kTree[] = {
     {K::Class, "BaseRaycaster", "Engine.EventSystems.UIBehaviour"},
     {K::End},
     {K::Module, "Events"},
-    {K::Class, "EventBase", kObject},
-    {K::Class, "Event", "Engine.Events.EventBase"},
+    {K::Wrapped, "EventBase", nullptr, &Engine_Events_EngineEventBaseWrap::Register},
+    {K::Wrapped, "Event", nullptr, &Engine_Events_EngineEventWrap::Register},
     {K::Class, "Event_bool", "Engine.Events.EventBase"},
     {K::Class, "Event_int", "Engine.Events.EventBase"},
     {K::Class, "Event_float", "Engine.Events.EventBase"},
@@ -537,5 +542,8 @@ void LuaBinder::Bind(Lua::LuaState& L)
 
 void LuaBinder::Install()
 {
-    Lua::LuaHostBase::bindHook = [](Lua::LuaState& L) { Bind(L); };
+    Lua::LuaHostBase::bindHook = [](Lua::LuaState& L) {
+        Bind(L);
+        DelegateFactory::Init();
+    };
 }

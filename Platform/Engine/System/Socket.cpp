@@ -15,7 +15,10 @@ Socket::Socket(AddressFamily family)
     socket_.open(family == AddressFamily::InterNetworkV6 ? asio::ip::tcp::v6() : asio::ip::tcp::v4());
 }
 
-Socket::~Socket() { Close(); }
+Socket::~Socket()
+{
+    Close();
+}
 
 void Socket::BeginConnect(const std::string& host, int32_t port, std::function<void()> done)
 {
@@ -85,4 +88,4 @@ void Socket::Close()
     socket_.close(ignored);
 }
 
-}  // namespace System
+} // namespace System

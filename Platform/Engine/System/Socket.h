@@ -41,10 +41,10 @@ public:
 
 private:
     const AddressFamily family_;
-    std::mutex mutex_;  // guards socket_ and resolver_ for the main and I/O threads
+    std::mutex mutex_; // guards socket_ and resolver_ for the main and I/O threads
     asio::ip::tcp::socket socket_;
     asio::ip::tcp::resolver resolver_;
     std::atomic<bool> connected_ {false};
 };
 
-}  // namespace System
+} // namespace System

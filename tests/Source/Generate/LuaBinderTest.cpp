@@ -19,7 +19,7 @@ namespace {
 const char* const kGoldenTree = SEASHELL_FIXTURES_DIR "/LuaBinderTree.golden";
 
 // Registrations of the whole tree, less the shell's own classes whose binding classes are still to come.
-constexpr int kOwnClassesToCome = 39;
+constexpr int kOwnClassesToCome = 38;
 constexpr int kRegistrations = 328 - kOwnClassesToCome;
 
 ScriptState::Bound WholeTree()
@@ -78,7 +78,7 @@ TEST(LuaBinder, CountsModulesAndRegistrationsOfBindOnly)
     const auto& counts = s.state.Counts();
     EXPECT_EQ(counts.modules, 48);
     EXPECT_EQ(counts.registrations, kRegistrations);
-    EXPECT_EQ(counts.functions, 0);
+    EXPECT_EQ(counts.functions, 148);
 }
 
 TEST(LuaBinder, EngineAndLanguageEntriesOfTheGlobalTableAreGlobals)

@@ -1,0 +1,25 @@
+#pragma once
+// A clickable UI control: a click on an active, enabled button invokes its click event.
+
+#include "Engine/Events/EngineEvent.h"
+#include "Engine/MonoBehaviour.h"
+
+#include <memory>
+
+namespace Engine::UI {
+
+class Button : public MonoBehaviour {
+public:
+    class ButtonClickedEvent : public Events::EngineEvent { };
+
+    const std::shared_ptr<ButtonClickedEvent>& onClick() const { return onClick_; }
+    void SetOnClick(std::shared_ptr<ButtonClickedEvent> event) { onClick_ = std::move(event); }
+
+    // Where the engine delivers a pointer click on the button.
+    void OnPointerClick();
+
+private:
+    std::shared_ptr<ButtonClickedEvent> onClick_ = std::make_shared<ButtonClickedEvent>();
+};
+
+} // namespace Engine::UI

@@ -1,0 +1,55 @@
+#pragma once
+// Engine value structures that scripts only hand back and forth: a copy boxed as a userdata of its
+// class. A type takes part by naming itself in `kBoxedValueName`.
+
+#include "Engine/ContactPairs.h"
+#include "Engine/EventSystems/RaycastResult.h"
+#include "Engine/PhysicsScene.h"
+#include "Engine/Scene.h"
+#include "Lua/LuaClass.h"
+
+#include <memory>
+
+namespace Lua {
+
+template <class T>
+constexpr const char* kBoxedValueName = nullptr;
+template <>
+constexpr const char* kBoxedValueName<Engine::Scene> = "Engine.Scene";
+template <>
+constexpr const char* kBoxedValueName<Engine::EventSystems::RaycastResult> = "Engine.EventSystems.RaycastResult";
+template <>
+constexpr const char* kBoxedValueName<Engine::PhysicsScene> = "Engine.PhysicsScene";
+template <>
+constexpr const char* kBoxedValueName<Engine::ModifiableContactPairArray> = "Engine.ModifiableContactPairArray";
+template <>
+constexpr const char* kBoxedValueName<Engine::ContactPairHeaderArray> = "Engine.ContactPairHeaderArray";
+
+template <class T>
+struct Stack<T, std::enable_if_t<kBoxedValueName<T> != nullptr>> {
+    static ClassInfo& Class()
+    {
+        ClassInfo& cls = ClassOf<T>();
+        if (cls.name.empty()) cls.name = kBoxedValueName<T>;
+        return cls;
+    }
+    static void Push(lua_State* L, const T& v)
+    {
+        auto copy = std::make_shared<T>(v);
+        PushBox(L, &Class(), copy.get(), copy.get(), copy, {}, nullptr);
+    }
+    static bool Is(lua_State* L, int i)
+    {
+        Box* box = ToBox(L, i);
+        return box && box->As(&Class());
+    }
+    static T Check(lua_State* L, int i)
+    {
+        Box* box = ToBox(L, i);
+        void* p = box ? box->As(&Class()) : nullptr;
+        if (!p) ObjectArgError(L, i, &Class());
+        return *static_cast<T*>(p);
+    }
+};
+
+} // namespace Lua

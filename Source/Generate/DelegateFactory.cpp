@@ -1,0 +1,76 @@
+#include "Source/Generate/DelegateFactory.h"
+
+#include "Source/Generate/DelegateBridge.h"
+#include "Source/Generate/DelegateTable.h"
+
+namespace {
+
+template <class D>
+using Bridge = DelegateBridge<D>;
+
+template <class... Rows>
+void RegisterRows(DelegateRows<Rows...>)
+{
+    (DelegateFactory::dict.insert_or_assign(&Rows::Type::Type(), &Bridge<typename Rows::Type>::Create), ...);
+    ((Lua::DelegateHooks<typename Rows::Type>::create = &Bridge<typename Rows::Type>::Create), ...);
+    ((Lua::DelegateHooks<typename Rows::Type>::check = &Bridge<typename Rows::Type>::Check), ...);
+    ((Lua::DelegateHooks<typename Rows::Type>::push = &Bridge<typename Rows::Type>::Push), ...);
+}
+
+const Lua::LuaDelegate* LuaTarget(const Engine::MulticastDelegate::Entry& entry)
+{
+    return dynamic_cast<const Lua::LuaDelegate*>(entry.target.get());
+}
+
+} // namespace
+
+void DelegateFactory::Init()
+{
+    Register();
+}
+
+void DelegateFactory::Register()
+{
+    dict.clear();
+    RegisterRows(DelegateTable {});
+}
+
+Engine::MulticastDelegate DelegateFactory::CreateDelegate(const Engine::DelegateType& t, const Lua::LuaFunction& func)
+{
+    auto it = dict.find(&t);
+    if (it == dict.end()) Lua::NotRegistered(t);
+    return Lua::MakeDelegate(it->second, t, func, Lua::LuaTable(), false);
+}
+
+Engine::MulticastDelegate DelegateFactory::CreateDelegate(
+    const Engine::DelegateType& t, const Lua::LuaFunction& func, const Lua::LuaTable& self)
+{
+    auto it = dict.find(&t);
+    if (it == dict.end()) Lua::NotRegistered(t);
+    return Lua::MakeDelegate(it->second, t, func, self, true);
+}
+
+Engine::MulticastDelegate DelegateFactory::RemoveDelegate(
+    const Engine::MulticastDelegate& obj, const Lua::LuaFunction& func)
+{
+    // The removed target keeps its references until it is gone itself, so nothing is released here.
+    const auto& entries = obj.Entries();
+    for (size_t i = 0; i < entries.size(); i++) {
+        const Lua::LuaDelegate* target = LuaTarget(entries[i]);
+        if (target && func.Handle() && target->func == func) return obj.RemoveAt(i);
+    }
+    return obj;
+}
+
+Engine::MulticastDelegate DelegateFactory::RemoveDelegate(
+    const Engine::MulticastDelegate& obj, const Engine::MulticastDelegate& dg)
+{
+    if (dg.Entries().empty()) return obj;
+    const Lua::LuaDelegate* removed = LuaTarget(dg.Entries().front());
+    if (!removed) return Engine::MulticastDelegate::Remove(obj, dg);
+    const auto& entries = obj.Entries();
+    for (size_t i = 0; i < entries.size(); i++) {
+        if (entries[i].target && entries[i].target->Equals(*removed)) return obj.RemoveAt(i);
+    }
+    return obj;
+}

@@ -1,0 +1,11 @@
+#pragma once
+// The script face of the engine's event base.
+
+namespace Lua {
+class LuaState;
+}
+
+class Engine_Events_EngineEventBaseWrap {
+public:
+    static void Register(Lua::LuaState& L);
+};

@@ -1,0 +1,11 @@
+#pragma once
+// The script face of the button's click event.
+
+namespace Lua {
+class LuaState;
+}
+
+class Engine_UI_Button_ButtonClickedEventWrap {
+public:
+    static void Register(Lua::LuaState& L);
+};

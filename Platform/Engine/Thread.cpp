@@ -12,10 +12,9 @@ std::atomic<int32_t> mainId {0};
 
 } // namespace
 
-int32_t Thread::CurrentId()
+int32_t Thread::NextId()
 {
-    thread_local const int32_t id = nextId.fetch_add(1);
-    return id;
+    return nextId.fetch_add(1);
 }
 
 int32_t Thread::MainId()

@@ -8,11 +8,18 @@ namespace Engine {
 
 class Thread {
 public:
-    static int32_t CurrentId();
+    static int32_t CurrentId()
+    {
+        thread_local const int32_t id = NextId();
+        return id;
+    }
     // 0 until a player (or a test) names the main thread.
     static int32_t MainId();
     static bool IsMainThread();
     static void SetMainThread();
+
+private:
+    static int32_t NextId();
 };
 
 } // namespace Engine

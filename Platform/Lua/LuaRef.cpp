@@ -39,16 +39,6 @@ void RefHandle::Release()
     ref_ = 0;
 }
 
-bool RefHandle::IsAlive() const
-{
-    return ref_ > 0 && core_->L != nullptr;
-}
-
-lua_State* RefHandle::L() const
-{
-    return core_->L;
-}
-
 std::shared_ptr<RefHandle> MakeRefHandle(lua_State* L, int index)
 {
     LuaState* state = LuaState::Get(L);
@@ -85,70 +75,13 @@ bool operator==(const LuaBaseRef& a, const LuaBaseRef& b)
     return a.GetReference() > 0 && a.GetReference() == b.GetReference();
 }
 
-RefHandle::Frame& LuaFunction::Top() const
-{
-    return handle_->frames[handle_->depth - 1];
-}
-
-namespace {
-
-// The running coroutine when one of this state entered native code, else the main thread.
-lua_State* CallThread(const StateCore& core)
-{
-    lua_State* current = CurrentThread::L;
-    if (!current || current == core.L) return core.L;
-    lua_pushvalue(current, LUA_REGISTRYINDEX);
-    bool same = lua_topointer(current, -1) == core.registry;
-    lua_pop(current, 1);
-    return same ? current : core.L;
-}
-
-} // namespace
-
-void LuaFunction::BeginPCall() const
-{
-    if (!IsAlive()) throw LuaException(kDisposedError);
-    if (handle_->depth >= kMaxDepth) throw LuaException(kRecursionError);
-    lua_State* L = CallThread(*handle_->Core());
-    int base = lua_gettop(L) + 1;
-    LuaState::PushMessageHandler(L, *handle_->Core());
-    lua_rawgeti(L, LUA_REGISTRYINDEX, handle_->Ref());
-    handle_->frames[handle_->depth++] = {L, base, base + 1};
-    handle_->Core()->EnterCall();
-}
-
-lua_State* LuaFunction::CallState() const
-{
-    return handle_->frames[handle_->depth - 1].L;
-}
-
-void LuaFunction::PCall(int results) const
+void LuaFunction::Fail() const
 {
     lua_State* L = Top().L;
-    int base = Top().base;
-    int args = lua_gettop(L) - base - 1;
-    if (lua_pcall(L, args, results < 0 ? LUA_MULTRET : results, base) != 0) {
-        const char* text = lua_tostring(L, -1);
-        std::string message = text ? text : "error object is not a string";
-        EndPCall();
-        throw LuaException(message);
-    }
-    Top().next = base + 1;
-}
-
-void LuaFunction::EndPCall() const
-{
-    if (!handle_ || handle_->depth == 0) return;
-    RefHandle::Frame frame = handle_->frames[--handle_->depth];
-    if (handle_->L()) lua_settop(frame.L, frame.base - 1);
-    StateCore& core = *handle_->Core();
-    if (core.running > 1 || !core.whenIdle) {
-        core.LeaveCall();
-        return;
-    }
-    // The idle step may drop the last other holder of this handle.
-    auto keep = handle_;
-    keep->Core()->LeaveCall();
+    const char* text = lua_tostring(L, -1);
+    std::string message = text ? text : "error object is not a string";
+    EndPCall();
+    throw LuaException(message);
 }
 
 LuaFunction LuaTable::GetFunction(const std::string& key) const

@@ -4,6 +4,9 @@
 // thread at once, from another thread through the state's release queue. A handle keeps only
 // the state's core, so a reference that outlives its state counts as none instead of dangling.
 
+#include "Lua/LuaException.h"
+#include "Lua/LuaStateCore.h"
+
 #include <array>
 #include <memory>
 #include <string>
@@ -24,9 +27,9 @@ public:
 
     // Frees the registry reference now; every holder sees none from here on. Main thread.
     void Release();
-    bool IsAlive() const;
+    bool IsAlive() const { return ref_ > 0 && core_->L != nullptr; }
     int Ref() const { return ref_; }
-    lua_State* L() const;
+    lua_State* L() const { return core_->L; }
     const std::shared_ptr<StateCore>& Core() const { return core_; }
 
     // One frame per call in progress, so a reference can be called again from inside its own call.
@@ -105,10 +108,12 @@ public:
     R Invoke(const Args&... args) const;
 
     // The thread the call in progress runs on (between begin and end).
-    lua_State* CallState() const;
+    lua_State* CallState() const { return Top().L; }
 
 private:
-    RefHandle::Frame& Top() const;
+    // Ends a failed call and throws the message handler's text.
+    [[noreturn]] void Fail() const;
+    RefHandle::Frame& Top() const { return handle_->frames[handle_->depth - 1]; }
 };
 
 class LuaTable : public LuaBaseRef {
@@ -122,5 +127,55 @@ public:
     // A member function of the table, or none.
     LuaFunction GetFunction(const std::string& key) const;
 };
+
+// The call protocol is inline: every event call and callback goes through it.
+
+// The running coroutine when one of this state entered native code, else the main thread.
+inline lua_State* CallThread(const StateCore& core)
+{
+    lua_State* current = CurrentThread::L;
+    if (!current || current == core.L) return core.L;
+    lua_pushvalue(current, LUA_REGISTRYINDEX);
+    bool same = lua_topointer(current, -1) == core.registry;
+    lua_pop(current, 1);
+    return same ? current : core.L;
+}
+
+inline void LuaFunction::BeginPCall() const
+{
+    if (!IsAlive()) throw LuaException(kDisposedError);
+    if (handle_->depth >= kMaxDepth) throw LuaException(kRecursionError);
+    StateCore& core = *handle_->Core();
+    lua_State* L = CallThread(core);
+    int base = lua_gettop(L) + 1;
+    core.PushHandler(L);
+    lua_rawgeti(L, LUA_REGISTRYINDEX, handle_->Ref());
+    handle_->frames[handle_->depth++] = {L, base, base + 1};
+    core.EnterCall();
+}
+
+inline void LuaFunction::PCall(int results) const
+{
+    RefHandle::Frame& frame = Top();
+    lua_State* L = frame.L;
+    int args = lua_gettop(L) - frame.base - 1;
+    if (lua_pcall(L, args, results < 0 ? LUA_MULTRET : results, frame.base) != 0) Fail();
+    frame.next = frame.base + 1;
+}
+
+inline void LuaFunction::EndPCall() const
+{
+    if (!handle_ || handle_->depth == 0) return;
+    RefHandle::Frame frame = handle_->frames[--handle_->depth];
+    if (handle_->L()) lua_settop(frame.L, frame.base - 1);
+    StateCore& core = *handle_->Core();
+    if (core.running > 1 || !core.whenIdle) {
+        core.running--;
+        return;
+    }
+    // The idle step may drop the last other holder of this handle.
+    auto keep = handle_;
+    keep->Core()->LeaveCall();
+}
 
 } // namespace Lua

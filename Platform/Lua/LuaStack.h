@@ -28,23 +28,6 @@ const char* TypeName(lua_State* L, int index);
 [[noreturn]] void ArgError(lua_State* L, int index, std::string_view expected);
 [[noreturn]] void ArgError(lua_State* L, int index, std::string_view expected, std::string_view got);
 
-// The Lua thread that entered the native function running now on this OS thread: a call back
-// into the state from inside a coroutine must run on that coroutine, not on the main thread.
-struct CurrentThread {
-    static inline thread_local lua_State* L = nullptr;
-    explicit CurrentThread(lua_State* current)
-        : outer_(L)
-    {
-        L = current;
-    }
-    ~CurrentThread() { L = outer_; }
-    CurrentThread(const CurrentThread&) = delete;
-    CurrentThread& operator=(const CurrentThread&) = delete;
-
-private:
-    lua_State* outer_;
-};
-
 // Runs a native function body, turning a C++ exception into a Lua error. Lua's own errors pass
 // through untouched, and the error is raised only after the exception object is gone.
 template <class F>

@@ -132,13 +132,11 @@ void StateCore::Post(std::function<void()> call)
     handoff.push_back(std::move(call));
 }
 
-void StateCore::LeaveCall()
+void StateCore::RunIdle()
 {
-    if (--running == 0 && whenIdle) {
-        auto idle = std::move(whenIdle);
-        whenIdle = nullptr;
-        idle();
-    }
+    auto idle = std::move(whenIdle);
+    whenIdle = nullptr;
+    idle();
 }
 
 int StandardTraceback(lua_State* L)
@@ -299,7 +297,7 @@ LuaTable LuaState::GetTable(const std::string& name, bool logMiss)
 
 void LuaState::PushMessageHandler(lua_State* L, const StateCore& core)
 {
-    lua_rawgeti(L, LUA_REGISTRYINDEX, core.dumpstackRef > 0 ? core.dumpstackRef : core.tracebackRef);
+    core.PushHandler(L);
 }
 
 void LuaState::Collect()

@@ -6,7 +6,7 @@
 
 namespace Lua {
 
-void Value::Push(lua_State* L) const
+void Value::PushOther(lua_State* L) const
 {
     std::visit(
         [L](const auto& v) {

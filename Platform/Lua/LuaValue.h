@@ -48,13 +48,27 @@ public:
     }
 
     bool IsNone() const { return std::holds_alternative<std::monostate>(value_); }
-    void Push(lua_State* L) const;
+    // The common kinds inline: event calls push them every frame.
+    void Push(lua_State* L) const
+    {
+        switch (value_.index()) {
+        case 0:
+            lua_pushnil(L);
+            return;
+        case 1:
+            lua_pushnumber(L, *std::get_if<double>(&value_));
+            return;
+        default:
+            PushOther(L);
+        }
+    }
     // The value at a stack position (main thread).
     static Value From(lua_State* L, int index);
 
     const auto& Get() const { return value_; }
 
 private:
+    void PushOther(lua_State* L) const;
     std::variant<std::monostate, double, bool, std::string, LuaFunction, LuaTable, ObjectValue> value_;
 };
 

@@ -16,7 +16,7 @@
 #include "Lua/LuaBoxedValue.h"
 #include "SDK/BoneMotion/BoneMotionCallbacks.h"
 #include "SDK/InlineSprite/InlineSprite.h"
-#include "SDK/Inspector/DebugValueInfo.h"
+#include "SDK/LuaDebugger/DebugValueInfo.h"
 #include "SDK/Motion/TweenCallbacks.h"
 #include "SDK/Sharing/PrivacyGrant.h"
 #include "SDK/Sharing/ShareClient.h"

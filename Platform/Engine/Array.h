@@ -32,4 +32,4 @@ inline ByteArray BytesOf(std::string_view text)
     return std::make_shared<std::vector<uint8_t>>(text.begin(), text.end());
 }
 
-}  // namespace Engine
+} // namespace Engine

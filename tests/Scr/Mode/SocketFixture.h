@@ -122,6 +122,7 @@ struct SocketTest : MainSceneTest {
         return value;
     }
     int Events() { return Eval<int>("#events"); }
+    int Count30() { return Eval<int>("Count(30)"); }
 
     // Steps frames, with real time passing for the I/O threads, until `done` holds.
     template <class Done>

@@ -206,3 +206,22 @@ TEST_F(SocketTest, AReceiveBufferTooShortForTheFrameIsAScriptError)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(SocketTest, APeerThatClosedIsReportedByTheNextSend)
+{
+    ConnectAndTakeKey();
+    Run("sock:SendData(Frame(Kind.Close))");
+    ASSERT_TRUE(WaitFor([&] { return server->OpenClients() == 0; }, std::chrono::seconds(10)));
+    Frames(3);
+    EXPECT_EQ(Events(), 2);
+    // The first send after the close may still be taken by the kernel; a later one fails.
+    ASSERT_TRUE(PumpUntil([&] {
+        Run("sock:SendData(Frame(Kind.Echo))");
+        return Count30() > 0;
+    }));
+    EXPECT_EQ(Eval<std::string>("events[#events].text").rfind("send error!", 0), 0u);
+}
+
+} // namespace

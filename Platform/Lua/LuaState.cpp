@@ -315,11 +315,6 @@ void LuaState::Collect()
     std::erase_if(core_->handles, [](const auto& entry) { return entry.second.expired(); });
 }
 
-void LuaState::PostToMainThread(std::function<void()> call)
-{
-    core_->Post(std::move(call));
-}
-
 void LuaState::RunHandoff()
 {
     std::vector<std::function<void()>> calls;
@@ -327,9 +322,16 @@ void LuaState::RunHandoff()
         std::lock_guard lock(core_->mutex);
         calls.swap(core_->handoff);
     }
+    // Each call is a callback someone made off this thread: one that fails is reported on its own
+    // and the others still run.
+    auto core = core_;
     for (auto& call : calls) {
-        if (!core_->L) return;
-        call();
+        if (!core->L) return;
+        try {
+            call();
+        } catch (const std::exception& e) {
+            LogError(e.what());
+        }
     }
 }
 

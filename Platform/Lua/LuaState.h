@@ -53,8 +53,7 @@ public:
 
     // Drops the references released off the main thread; the looper runs it every frame.
     void Collect();
-    // Queues a call for the main thread (any thread); the looper runs them.
-    void PostToMainThread(std::function<void()> call);
+    // Runs the calls other threads handed to the state (StateCore::Post); the looper does, each frame.
     void RunHandoff();
 
     // Closes the state; refused while a call into it is running.

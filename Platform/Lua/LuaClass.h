@@ -170,9 +170,6 @@ T* ToObjectPointer(lua_State* L, int index)
 }
 
 template <class T>
-constexpr bool kIsBoundClass = std::is_class_v<T> && !std::is_same_v<T, std::string>;
-
-template <class T>
 struct Stack<std::shared_ptr<T>> {
     static void Push(lua_State* L, const std::shared_ptr<T>& v) { PushObject(L, v); }
     static bool Is(lua_State* L, int i) { return IsObject<T>(L, i); }

@@ -11,22 +11,22 @@ namespace {
 LuaFileLoaderBase* gInstance = nullptr;
 std::unique_ptr<LuaFileLoaderBase> gInstalled;
 
-std::string Substitute(std::string pattern, const std::string& name)
+} // namespace
+
+std::string LuaFileLoaderBase::Substitute(std::string pattern, const std::string& name)
 {
     for (size_t at = pattern.find('?'); at != std::string::npos; at = pattern.find('?', at + name.size()))
         pattern.replace(at, 1, name);
     return pattern;
 }
 
-std::string DropExtension(const std::string& fileName)
+std::string LuaFileLoaderBase::WithoutExtension(const std::string& fileName)
 {
     constexpr std::string_view ext = ".lua";
     if (fileName.size() >= ext.size() && fileName.compare(fileName.size() - ext.size(), ext.size(), ext) == 0)
         return fileName.substr(0, fileName.size() - ext.size());
     return fileName;
 }
-
-} // namespace
 
 Engine::ByteArray ReadAllBytes(const std::string& path)
 {
@@ -73,7 +73,7 @@ bool LuaFileLoaderBase::IsRooted(const std::string& path)
 
 std::string LuaFileLoaderBase::WithExtension(const std::string& fileName)
 {
-    return DropExtension(fileName) == fileName ? fileName + ".lua" : fileName;
+    return WithoutExtension(fileName) == fileName ? fileName + ".lua" : fileName;
 }
 
 std::optional<std::string> LuaFileLoaderBase::Locate(const std::string& fileName) const
@@ -81,7 +81,7 @@ std::optional<std::string> LuaFileLoaderBase::Locate(const std::string& fileName
     std::string name = WithExtension(fileName);
     std::error_code ec;
     if (IsRooted(name)) return std::filesystem::is_regular_file(name, ec) ? std::optional(name) : std::nullopt;
-    std::string bare = DropExtension(name);
+    std::string bare = WithoutExtension(name);
     for (const auto& pattern : searchPaths_) {
         std::string path = Substitute(pattern, bare);
         if (std::filesystem::is_regular_file(path, ec)) return path;
@@ -108,7 +108,7 @@ Engine::ByteArray LuaFileLoaderBase::ReadFile(const std::string& fileName)
 std::string LuaFileLoaderBase::FindFileError(const std::string& fileName)
 {
     if (IsRooted(fileName)) return fileName;
-    std::string bare = DropExtension(fileName);
+    std::string bare = WithoutExtension(fileName);
     std::string text;
     for (const auto& pattern : searchPaths_)
         text += "\n\tno file '" + Substitute(pattern, bare) + "'";

@@ -43,6 +43,9 @@ public:
 protected:
     static bool IsRooted(const std::string& path);
     static std::string WithExtension(const std::string& fileName);
+    static std::string WithoutExtension(const std::string& fileName);
+    // Every "?" of the pattern replaced by the name.
+    static std::string Substitute(std::string pattern, const std::string& name);
     // The file a name resolves to through the search paths (a rooted name is itself).
     std::optional<std::string> Locate(const std::string& fileName) const;
 

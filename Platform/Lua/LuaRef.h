@@ -120,10 +120,6 @@ class LuaTable : public LuaBaseRef {
 public:
     using LuaBaseRef::LuaBaseRef;
 
-    template <class T>
-    T Get(const std::string& key) const;
-    template <class T>
-    void Set(const std::string& key, const T& value) const;
     // A member function of the table, or none.
     LuaFunction GetFunction(const std::string& key) const;
 };

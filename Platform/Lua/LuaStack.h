@@ -280,34 +280,4 @@ R LuaFunction::Invoke(const Args&... args) const
     return result;
 }
 
-template <class T>
-T LuaTable::Get(const std::string& key) const
-{
-    lua_State* L = GetLuaState();
-    if (!IsAlive()) throw LuaException(kDisposedError);
-    int top = lua_gettop(L);
-    LuaBaseRef::Push(L);
-    lua_getfield(L, -1, key.c_str());
-    try {
-        T value = Lua::Check<T>(L, -1);
-        lua_settop(L, top);
-        return value;
-    } catch (...) {
-        lua_settop(L, top);
-        throw;
-    }
-}
-
-template <class T>
-void LuaTable::Set(const std::string& key, const T& value) const
-{
-    lua_State* L = GetLuaState();
-    if (!IsAlive()) throw LuaException(kDisposedError);
-    int top = lua_gettop(L);
-    LuaBaseRef::Push(L);
-    Lua::Push(L, value);
-    lua_setfield(L, -2, key.c_str());
-    lua_settop(L, top);
-}
-
 } // namespace Lua

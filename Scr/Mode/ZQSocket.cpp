@@ -279,8 +279,7 @@ void ZQSocket::Update()
                 n = mSocket->Receive(mMsg->mByte->data(), n);
                 mMsg->AddLength(static_cast<int32_t>(n));
                 if (n >= 2) {
-                    int16_t first = mMsg->ReadShort();
-                    mMsg->JoinShort(static_cast<int16_t>(static_cast<uint16_t>(first) ^ MaskOf(reciveindex)));
+                    UnmaskFirstWord();
                 }
                 text = "receive 30K date!L:" + std::to_string(announced) + "key:" + std::to_string(key) +
                     "index:" + std::to_string(reciveindex);
@@ -302,6 +301,12 @@ void ZQSocket::Update()
     }
 }
 
+void ZQSocket::UnmaskFirstWord()
+{
+    int16_t first = mMsg->ReadShort();
+    mMsg->JoinShort(static_cast<int16_t>(static_cast<uint16_t>(first) ^ MaskOf(reciveindex)));
+}
+
 void ZQSocket::ReadBody()
 {
     if (!Connected()) return;
@@ -316,8 +321,7 @@ void ZQSocket::ReadBody()
     mMsg->AddLength(static_cast<int32_t>(got));
     mMsgLength -= static_cast<int32_t>(got);
     if (mMsgLength > 0) return;
-    int16_t first = mMsg->ReadShort();
-    mMsg->JoinShort(static_cast<int16_t>(static_cast<uint16_t>(first) ^ MaskOf(reciveindex)));
+    UnmaskFirstWord();
     reciveindex++;
     if (mLuaFunc) LuaManager::CallFunction(mLuaFunc, {shared_from_this(), LuaEventType::ReciveData, mMsg});
 }

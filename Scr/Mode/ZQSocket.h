@@ -72,6 +72,8 @@ private:
     // The mask of frame `counter` under the session key, from the (script-visible) table.
     uint16_t MaskOf(int32_t counter) const;
     void ReadBody();
+    // The first body word of mMsg unmasked with the receive counter's mask, cursors as before.
+    void UnmaskFirstWord();
     void Send(int32_t code);
     void Send(int32_t code, const std::string& text);
     std::shared_ptr<ConnectState> state_ = std::make_shared<ConnectState>();

@@ -1,20 +1,23 @@
-// Calls from Lua into a class bound with the binding templates (method call, property read,
-// constructor), each beside the same operation written by hand on the Lua C API, in the same run
-// and the same state. The constructor has two baselines: a plain one, and one that also keeps the
-// object cache (one object, one Lua value) that the binding keeps. Prints the bound/hand-written
-// time ratios at the end.
+// The binding runtime against a hand-written Lua C API binding of the same class, in one run and
+// one LuaJIT state: a method with two integers, a property read and write, construction (then
+// collection), a method with one string argument, each driven by a Lua loop; and a Lua function
+// called from C++ with three numbers. Repetitions are interleaved, and the reporter prints the
+// ratio ours / hand-written of each repetition and their minimum, median and maximum.
 
-#include "Lua/LuaRegister.h"
+#include "Lua/LuaRegistrar.h"
 #include "Lua/LuaState.h"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <map>
 #include <memory>
 #include <new>
+#include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -23,15 +26,17 @@ struct Counter {
         : value(v)
     {
     }
-    int32_t Add(int32_t n) const { return value + n; }
+    int32_t Add(int32_t a, int32_t b) const { return value + a + b; }
+    int32_t Measure(const std::string& text) const { return value + static_cast<int32_t>(text.size()); }
     int32_t value;
 };
 
 constexpr int kCallsPerLoop = 1000;
 
-// The hand-written binding: a userdata holding a shared pointer, a metatable in the registry.
-constexpr const char* kRawMethods = "RawCounter"; // methods found through an __index table
-constexpr const char* kRawFields = "RawCounterFields"; // fields served by an __index function
+// The hand-written binding: a userdata holding a shared pointer, methods in the metatable's
+// __index table, the field served by a __newindex function and an __index function.
+constexpr const char* kRawMethods = "RawCounter";
+constexpr const char* kRawFields = "RawCounterFields";
 
 std::shared_ptr<Counter>& RawSelf(lua_State* L, const char* metatable)
 {
@@ -48,7 +53,18 @@ int RawGc(lua_State* L)
 int RawAdd(lua_State* L)
 {
     const auto& self = RawSelf(L, kRawMethods);
-    lua_pushnumber(L, self->Add(static_cast<int32_t>(luaL_checkinteger(L, 2))));
+    auto a = static_cast<int32_t>(luaL_checkinteger(L, 2));
+    auto b = static_cast<int32_t>(luaL_checkinteger(L, 3));
+    lua_pushnumber(L, self->Add(a, b));
+    return 1;
+}
+
+int RawMeasure(lua_State* L)
+{
+    const auto& self = RawSelf(L, kRawMethods);
+    size_t n = 0;
+    const char* s = luaL_checklstring(L, 2, &n);
+    lua_pushnumber(L, self->Measure(std::string(s, n)));
     return 1;
 }
 
@@ -65,27 +81,6 @@ int RawNew(lua_State* L)
     return 1;
 }
 
-char kCacheKey;
-
-// The hand-written constructor with an object cache like the binding's: a weak-valued table from
-// the object's address to its userdata.
-int RawNewCached(lua_State* L)
-{
-    auto counter = std::make_shared<Counter>(static_cast<int32_t>(luaL_checkinteger(L, 1)));
-    const void* key = counter.get();
-    lua_pushlightuserdata(L, &kCacheKey);
-    lua_rawget(L, LUA_REGISTRYINDEX);
-    lua_pushlightuserdata(L, const_cast<void*>(key));
-    lua_rawget(L, -2);
-    if (!lua_isnil(L, -1)) return 1;
-    lua_pop(L, 1);
-    PushRaw(L, std::move(counter), kRawMethods);
-    lua_pushlightuserdata(L, const_cast<void*>(key));
-    lua_pushvalue(L, -2);
-    lua_rawset(L, -4);
-    return 1;
-}
-
 int RawIndex(lua_State* L)
 {
     const auto& self = RawSelf(L, kRawFields);
@@ -98,62 +93,72 @@ int RawIndex(lua_State* L)
     return 1;
 }
 
+int RawNewIndex(lua_State* L)
+{
+    const auto& self = RawSelf(L, kRawFields);
+    const char* key = luaL_checkstring(L, 2);
+    if (std::strcmp(key, "value") != 0) return luaL_error(L, "no field %s", key);
+    self->value = static_cast<int32_t>(luaL_checkinteger(L, 3));
+    return 0;
+}
+
 void OpenRaw(lua_State* L)
 {
-    const luaL_Reg methods[] = {{"Add", RawAdd}, {"__gc", RawGc}, {nullptr, nullptr}};
+    const luaL_Reg methods[] = {{"Add", RawAdd}, {"Measure", RawMeasure}, {"__gc", RawGc}, {nullptr, nullptr}};
     luaL_newmetatable(L, kRawMethods);
     luaL_register(L, nullptr, methods);
     lua_pushvalue(L, -1);
     lua_setfield(L, -2, "__index");
     lua_pop(L, 1);
-    const luaL_Reg fields[] = {{"__index", RawIndex}, {"__gc", RawGc}, {nullptr, nullptr}};
+    const luaL_Reg fields[] = {{"__index", RawIndex}, {"__newindex", RawNewIndex}, {"__gc", RawGc}, {nullptr, nullptr}};
     luaL_newmetatable(L, kRawFields);
     luaL_register(L, nullptr, fields);
     lua_pop(L, 1);
-    const luaL_Reg constructors[] = {{"New", RawNew}, {"NewCached", RawNewCached}, {nullptr, nullptr}};
+    const luaL_Reg constructors[] = {{"New", RawNew}, {nullptr, nullptr}};
     lua_newtable(L);
     luaL_register(L, nullptr, constructors);
     lua_setglobal(L, "RawCounter");
-    lua_pushlightuserdata(L, &kCacheKey);
-    lua_newtable(L);
-    lua_createtable(L, 0, 1);
-    lua_pushliteral(L, "v");
-    lua_setfield(L, -2, "__mode");
-    lua_setmetatable(L, -2);
-    lua_rawset(L, LUA_REGISTRYINDEX);
 }
 
-void OpenBound(Lua::LuaState& state)
+void OpenBound(Lua::LuaRegistrar& R)
 {
-    state.BeginModule(nullptr);
-    state.BeginClass<Counter>("Counter");
-    state.Function<&Counter::Add>("Add");
-    state.Constructor<Counter(int32_t)>();
-    state.ToString();
-    state.Var<&Counter::value>("value");
-    state.EndClass();
-    state.EndModule();
+    R.BeginModule(nullptr);
+    {
+        auto c = R.Class<Counter>("Counter");
+        c.Function<&Counter::Add>("Add");
+        c.Function<&Counter::Measure>("Measure");
+        c.Constructor<Counter(int32_t)>();
+        c.ToString();
+        c.Var<&Counter::value>("value");
+    }
+    R.EndModule();
 }
 
-// One state for the whole run, holding both bindings and one object of each.
+// One state for the whole run, holding both bindings, one object of each, and the function that
+// C++ calls.
 struct Fixture {
     Lua::LuaState state;
+    Lua::LuaFunction three;
     Fixture()
     {
-        OpenBound(state);
-        OpenRaw(state.L());
+        Lua::LuaRegistrar registrar(state);
+        OpenBound(registrar);
         lua_State* L = state.L();
+        OpenRaw(L);
         Lua::Push(L, std::make_shared<Counter>(7));
         lua_setglobal(L, "bound");
         PushRaw(L, std::make_shared<Counter>(7), kRawMethods);
         lua_setglobal(L, "raw");
         PushRaw(L, std::make_shared<Counter>(7), kRawFields);
         lua_setglobal(L, "rawFields");
+        state.DoString("total = 0 function three(a, b, c) total = total + a + b + c end");
+        three = state.GetFunction("three");
     }
     // Compiles `body` as a loop of kCallsPerLoop runs and leaves the function in the registry.
     int Loop(const std::string& body)
     {
-        std::string code = "return function(n) local s = 0 for i = 1, n do " + body + " end return s end";
+        std::string code =
+            "return function(n) local s, text = 0, 'harbour' for i = 1, n do " + body + " end return s end";
         lua_State* L = state.L();
         if (luaL_loadstring(L, code.c_str()) != 0 || lua_pcall(L, 0, 1, 0) != 0)
             throw std::runtime_error(lua_tostring(L, -1));
@@ -188,57 +193,89 @@ void RunLoop(benchmark::State& st, const char* body)
     st.SetItemsProcessed(int64_t(st.iterations()) * kCallsPerLoop);
 }
 
-// Each operation as the body of a script loop; bound and hand-written forms side by side.
-struct Loop {
-    const char* name;
-    const char* body;
-};
-const Loop kLoops[] = {
-    {"BM_Bound_Method", "s = s + bound:Add(i)"},
-    {"BM_CApi_Method", "s = s + raw:Add(i)"},
-    {"BM_Bound_Property", "s = s + bound.value"},
-    {"BM_CApi_Property", "s = s + rawFields.value"},
-    {"BM_Bound_Constructor", "local c = Counter.New(i)"},
-    {"BM_CApi_Constructor", "local c = RawCounter.New(i)"},
-    {"BM_CApiCached_Constructor", "local c = RawCounter.NewCached(i)"},
-};
+// The hand-written call of a Lua function: the message handler and the function from the registry,
+// the arguments, a protected call, the stack set back.
+void RawCallThree(benchmark::State& st)
+{
+    Fixture& f = TheFixture();
+    lua_State* L = f.state.L();
+    int handler = f.state.Core()->tracebackRef;
+    int ref = f.three.GetReference();
+    for (auto _ : st) {
+        for (int i = 0; i < kCallsPerLoop; i++) {
+            int top = lua_gettop(L);
+            lua_rawgeti(L, LUA_REGISTRYINDEX, handler);
+            lua_rawgeti(L, LUA_REGISTRYINDEX, ref);
+            lua_pushnumber(L, 1.5);
+            lua_pushnumber(L, i);
+            lua_pushnumber(L, 3);
+            if (lua_pcall(L, 3, 0, top + 1) != 0) throw std::runtime_error(lua_tostring(L, -1));
+            lua_settop(L, top);
+        }
+    }
+    st.SetItemsProcessed(int64_t(st.iterations()) * kCallsPerLoop);
+}
 
-// Keeps each run's time per call so the pairs can be set side by side after the run.
+void BoundCallThree(benchmark::State& st)
+{
+    Fixture& f = TheFixture();
+    for (auto _ : st) {
+        for (int i = 0; i < kCallsPerLoop; i++)
+            f.three.Call(1.5, static_cast<double>(i), 3.0);
+    }
+    st.SetItemsProcessed(int64_t(st.iterations()) * kCallsPerLoop);
+}
+
+struct Operation {
+    const char* name;
+    const char* ours;
+    const char* handWritten;
+};
+const Operation kOperations[] = {
+    {"Method", "s = s + bound:Add(i, 2)", "s = s + raw:Add(i, 2)"},
+    {"PropertyRead", "s = s + bound.value", "s = s + rawFields.value"},
+    {"PropertyWrite", "bound.value = i", "rawFields.value = i"},
+    {"Construct", "local c = Counter.New(i)", "local c = RawCounter.New(i)"},
+    {"StringArgument", "s = s + bound:Measure(text)", "s = s + raw:Measure(text)"},
+};
+constexpr const char* kCallName = "CallFromCpp";
+
+// Keeps each repetition's time per item so the pairs can be set side by side after the run.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override
     {
         ConsoleReporter::ReportRuns(runs);
-        // With repetitions the median stands for the benchmark; without, its single run.
         for (const auto& run : runs) {
-            if (run.error_occurred) continue;
-            std::string name = run.run_name.function_name;
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
-                medians_[name] = run.GetAdjustedCPUTime();
-            else if (run.run_type == Run::RT_Iteration)
-                times_[name] = run.GetAdjustedCPUTime();
+            if (run.error_occurred || run.run_type != Run::RT_Iteration) continue;
+            times_[run.run_name.function_name].push_back(run.GetAdjustedCPUTime());
         }
-        for (const auto& [name, time] : medians_)
-            times_[name] = time;
     }
     void PrintRatios() const
     {
-        for (const char* op : {"Method", "Property", "Constructor"}) {
-            auto bound = times_.find(std::string("BM_Bound_") + op);
-            auto raw = times_.find(std::string("BM_CApi_") + op);
-            if (bound == times_.end() || raw == times_.end() || raw->second <= 0) continue;
-            std::printf("%-12s bound / hand-written C API = %.2f\n", op, bound->second / raw->second);
+        std::printf("\n%-16s %s\n", "operation", "ours / hand-written C API: each repetition; min median max");
+        std::vector<std::string> names;
+        for (const auto& op : kOperations)
+            names.push_back(op.name);
+        names.push_back(kCallName);
+        for (const auto& name : names) {
+            auto ours = times_.find("Ours/" + name);
+            auto raw = times_.find("HandWritten/" + name);
+            if (ours == times_.end() || raw == times_.end()) continue;
+            std::vector<double> ratios;
+            for (size_t i = 0; i < ours->second.size() && i < raw->second.size(); i++)
+                ratios.push_back(ours->second[i] / raw->second[i]);
+            if (ratios.empty()) continue;
+            std::printf("%-16s", name.c_str());
+            for (double r : ratios)
+                std::printf(" %.2f", r);
+            std::sort(ratios.begin(), ratios.end());
+            std::printf(";  %.2f %.2f %.2f\n", ratios.front(), ratios[ratios.size() / 2], ratios.back());
         }
-        auto bound = times_.find("BM_Bound_Constructor");
-        auto cached = times_.find("BM_CApiCached_Constructor");
-        if (bound != times_.end() && cached != times_.end() && cached->second > 0)
-            std::printf("%-12s bound / hand-written C API with the object cache = %.2f\n", "Constructor",
-                bound->second / cached->second);
     }
 
 private:
-    std::map<std::string, double> times_;
-    std::map<std::string, double> medians_;
+    std::map<std::string, std::vector<double>> times_;
 };
 
 } // namespace
@@ -247,8 +284,12 @@ int main(int argc, char** argv)
 {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    for (const auto& loop : kLoops)
-        benchmark::RegisterBenchmark(loop.name, RunLoop, loop.body);
+    for (const auto& op : kOperations) {
+        benchmark::RegisterBenchmark((std::string("Ours/") + op.name).c_str(), RunLoop, op.ours);
+        benchmark::RegisterBenchmark((std::string("HandWritten/") + op.name).c_str(), RunLoop, op.handWritten);
+    }
+    benchmark::RegisterBenchmark((std::string("Ours/") + kCallName).c_str(), BoundCallThree);
+    benchmark::RegisterBenchmark((std::string("HandWritten/") + kCallName).c_str(), RawCallThree);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.PrintRatios();

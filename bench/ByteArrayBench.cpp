@@ -2,6 +2,7 @@
 // its baselines in the same run: memcpy of the same 1024 bytes, the same fields written and read from C++
 // directly, and as many calls from Lua to a bare C function as the message has fields.
 
+#include "Lua/LuaRegistrar.h"
 #include "Lua/LuaState.h"
 #include "Scr/Mode/ZQByteArray.h"
 #include "Source/Generate/ZQByteArrayWrap.h"
@@ -72,9 +73,12 @@ public:
     MessageState()
     {
         state_.OpenLibs();
-        state_.BeginModule(nullptr);
-        ZQByteArrayWrap::Register(state_);
-        state_.EndModule();
+        {
+            Lua::LuaRegistrar R(state_);
+            R.BeginModule(nullptr);
+            ZQByteArrayWrap::Register(R);
+            R.EndModule();
+        }
         lua_register(state_.L(), "bare", Bare);
         state_.DoString(kMessageScript);
     }

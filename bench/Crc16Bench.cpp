@@ -1,6 +1,7 @@
 // CRC-16/XMODEM throughput over byte arrays, from C++ and over a buffer span through the binding, beside
 // memcpy of the same bytes in the same run.
 
+#include "Lua/LuaRegistrar.h"
 #include "Lua/LuaState.h"
 #include "Scr/Mode/Crc16.h"
 #include "Scr/Mode/ZQByteArray.h"
@@ -49,10 +50,13 @@ void BM_LuaCrc(benchmark::State& state)
 {
     Lua::LuaState lua;
     lua.OpenLibs();
-    lua.BeginModule(nullptr);
-    CRC16Wrap::Register(lua);
-    ZQByteArrayWrap::Register(lua);
-    lua.EndModule();
+    {
+        Lua::LuaRegistrar R(lua);
+        R.BeginModule(nullptr);
+        CRC16Wrap::Register(R);
+        ZQByteArrayWrap::Register(R);
+        R.EndModule();
+    }
     lua.DoString("buffer = ZQByteArray.New(" + std::to_string(state.range(0)) +
         ")\n buffer:AddLength(buffer.mByte.Length)\n"
         "function check() return CRC16.LuaCrc(buffer) end");

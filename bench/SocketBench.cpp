@@ -6,6 +6,7 @@
 #include "GameProtocol.h"
 #include "GameServer.h"
 #include "Lua/LuaFileLoaderBase.h"
+#include "Lua/LuaRegistrar.h"
 #include "Lua/LuaState.h"
 #include "Scr/Control/LuaManager.h"
 #include "Scr/Mode/ZQByteArray.h"
@@ -54,10 +55,13 @@ struct ScriptedSocket {
     ScriptedSocket()
     {
         LuaManager::StartThreadId = Engine::Thread::CurrentId();
-        state.BeginModule(nullptr);
-        ZQByteArrayWrap::Register(state);
-        ZQSocketWrap::Register(state);
-        state.EndModule();
+        {
+            Lua::LuaRegistrar R(state);
+            R.BeginModule(nullptr);
+            ZQByteArrayWrap::Register(R);
+            ZQSocketWrap::Register(R);
+            R.EndModule();
+        }
         state.DoString(kScript);
         socket = std::make_shared<ZQSocket>();
         socket->mLuaFunc = state.GetFunction("AppearEvent");

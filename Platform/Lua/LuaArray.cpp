@@ -1,6 +1,6 @@
 #include "Lua/LuaArray.h"
 
-#include "Lua/LuaRegister.h"
+#include "Lua/LuaRegistrar.h"
 
 namespace Lua {
 

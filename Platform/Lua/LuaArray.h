@@ -46,8 +46,8 @@ template <class T>
 std::vector<T>* ArraySelf(lua_State* L)
 {
     Box* box = ToBox(L, 1);
-    if (!box || box->cls != &ArrayClass<T>()) ArgError(L, 1, kArrayName<T>);
-    return static_cast<std::vector<T>*>(box->ptr);
+    if (!box || box->handle.cls != &ArrayClass<T>()) ArgError(L, 1, kArrayName<T>);
+    return static_cast<std::vector<T>*>(box->handle.ptr);
 }
 
 template <class T>
@@ -96,14 +96,15 @@ int ArrayLengthThunk(lua_State* L)
 template <class T>
 struct Stack<std::shared_ptr<std::vector<T>>> {
     using Array = std::shared_ptr<std::vector<T>>;
+    // Bytes come as a Lua string or a byte array; other arrays as an array or a table of elements.
+    static constexpr bool kBytes = std::is_same_v<T, uint8_t>;
     static void Push(lua_State* L, const Array& v)
     {
         if (!v) {
             lua_pushnil(L);
             return;
         }
-        ClassInfo& cls = ArrayClass<T>();
-        PushBox(L, &cls, v.get(), v.get(), v, {}, nullptr);
+        PushHandle(L, ObjectHandle(&ArrayClass<T>(), v.get(), v.get(), std::shared_ptr<void>(v)));
         lua_getmetatable(L, -1);
         InstallArrayAccess(L, ArrayIndexThunk<T>, ArrayNewIndexThunk<T>, ArrayLengthThunk<T>);
         lua_pop(L, 1);
@@ -111,11 +112,9 @@ struct Stack<std::shared_ptr<std::vector<T>>> {
     static bool Is(lua_State* L, int i)
     {
         int t = lua_type(L, i);
-        if (t == LUA_TNIL || t == LUA_TTABLE) return true;
-        if constexpr (std::is_same_v<T, uint8_t>)
-            if (t == LUA_TSTRING) return true;
+        if (t == LUA_TNIL || t == (kBytes ? LUA_TSTRING : LUA_TTABLE)) return true;
         Box* box = ToBox(L, i);
-        return box && box->cls == &ArrayClass<T>();
+        return box && box->handle.cls == &ArrayClass<T>();
     }
     static Array Check(lua_State* L, int i)
     {
@@ -128,7 +127,7 @@ struct Stack<std::shared_ptr<std::vector<T>>> {
                 return std::make_shared<std::vector<uint8_t>>(s, s + n);
             }
         }
-        if (t == LUA_TTABLE) {
+        if (!kBytes && t == LUA_TTABLE) {
             size_t n = lua_objlen(L, i);
             auto array = std::make_shared<std::vector<T>>();
             array->reserve(n);
@@ -141,8 +140,13 @@ struct Stack<std::shared_ptr<std::vector<T>>> {
             return array;
         }
         Box* box = ToBox(L, i);
-        if (!box || box->cls != &ArrayClass<T>()) ArgError(L, i, kArrayName<T>);
-        return std::static_pointer_cast<std::vector<T>>(box->strong);
+        if (!box || box->handle.cls != &ArrayClass<T>()) {
+            if (kBytes) ArgError(L, i, "string or byte[]", box ? Canonical(box->handle.cls)->name : TypeName(L, i));
+            ObjectArgError(L, i, &ArrayClass<T>());
+        }
+        // C++ holds the array from here on: a later push must find this Lua value.
+        if (!box->cached) CacheBox(L, i, *box);
+        return std::static_pointer_cast<std::vector<T>>(box->handle.Owner());
     }
 };
 

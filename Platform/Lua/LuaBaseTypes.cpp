@@ -3,7 +3,7 @@
 #include "Engine/Coroutine.h"
 #include "Engine/Object.h"
 #include "Engine/YieldInstruction.h"
-#include "Lua/LuaRegister.h"
+#include "Lua/LuaRegistrar.h"
 
 namespace Lua {
 
@@ -33,10 +33,9 @@ const NamedEntry kCollections[] = {
     {"ValueCollection", "System.Object"},
 };
 
-void Declare(LuaState& L, const NamedEntry& e)
+void Declare(LuaRegistrar& R, const NamedEntry& e)
 {
-    L.BeginClass(e.name, NamedClass(L.QualifiedName(e.name)), e.base ? NamedClass(e.base) : nullptr);
-    L.EndClass();
+    (void)R.Class(e.name, NamedClass(R.QualifiedName(e.name)), e.base ? NamedClass(e.base) : nullptr);
 }
 
 std::string ObjectName(Engine::Object* o)
@@ -50,38 +49,36 @@ void SetObjectName(Engine::Object* o, std::string name)
 
 } // namespace
 
-void OpenBaseTypes(LuaState& L)
+void OpenBaseTypes(LuaState& state)
 {
-    L.BeginModule(nullptr);
-    L.BeginModule("System");
+    LuaRegistrar R(state);
+    R.BeginModule(nullptr);
+    R.BeginModule("System");
     BindClassName("System.Object", &ClassOf<SystemObject>());
     for (const auto& e : kSystemClasses)
-        Declare(L, e);
-    L.BeginModule("Collections");
+        Declare(R, e);
+    R.BeginModule("Collections");
     for (const auto& e : kCollections)
-        Declare(L, e);
-    L.EndModule();
-    L.EndModule();
+        Declare(R, e);
+    R.EndModule();
+    R.EndModule();
 
-    L.BeginModule("Engine");
-    L.BeginClass<Engine::Object, SystemObject>("Object");
-    L.Function<&Engine::Object::GetInstanceID>("GetInstanceID");
-    L.Function<&Engine::Object::ToString>("ToString");
-    L.Function<Pick<void(Engine::Object*)>(&Engine::Object::Destroy)>("Destroy");
-    L.Function<Pick<void(Engine::Object*)>(&Engine::Object::DestroyImmediate)>("DestroyImmediate");
-    L.Function<Pick<void(Engine::Object*)>(&Engine::Object::DontDestroyOnLoad)>("DontDestroyOnLoad");
-    L.Eq();
-    L.ToString();
-    L.Property<&ObjectName, &SetObjectName>("name");
-    L.EndClass();
-    L.BeginClass<Engine::YieldInstruction, SystemObject>("YieldInstruction");
-    L.ToString();
-    L.EndClass();
-    L.BeginClass<Engine::Coroutine, Engine::YieldInstruction>("Coroutine");
-    L.ToString();
-    L.EndClass();
-    L.EndModule();
-    L.EndModule();
+    R.BeginModule("Engine");
+    {
+        auto c = R.Class<Engine::Object, SystemObject>("Object");
+        c.Function<&Engine::Object::GetInstanceID>("GetInstanceID");
+        c.Function<&Engine::Object::ToString>("ToString");
+        c.Function<Pick<void(Engine::Object*)>(&Engine::Object::Destroy)>("Destroy");
+        c.Function<Pick<void(Engine::Object*)>(&Engine::Object::DestroyImmediate)>("DestroyImmediate");
+        c.Function<Pick<void(Engine::Object*)>(&Engine::Object::DontDestroyOnLoad)>("DontDestroyOnLoad");
+        c.Eq();
+        c.ToString();
+        c.Property<&ObjectName, &SetObjectName>("name");
+    }
+    R.Class<Engine::YieldInstruction, SystemObject>("YieldInstruction").ToString();
+    R.Class<Engine::Coroutine, Engine::YieldInstruction>("Coroutine").ToString();
+    R.EndModule();
+    R.EndModule();
 }
 
 } // namespace Lua

@@ -35,18 +35,19 @@ struct Stack<T, std::enable_if_t<kBoxedValueName<T> != nullptr>> {
     }
     static void Push(lua_State* L, const T& v)
     {
+        // A fresh copy: no Lua value holds it yet.
         auto copy = std::make_shared<T>(v);
-        PushBox(L, &Class(), copy.get(), copy.get(), copy, {}, nullptr);
+        PushNewBox(L, ObjectHandle(&Class(), copy.get(), copy.get(), std::shared_ptr<void>(copy)), false);
     }
     static bool Is(lua_State* L, int i)
     {
         Box* box = ToBox(L, i);
-        return box && box->As(&Class());
+        return box && box->handle.As(&Class());
     }
     static T Check(lua_State* L, int i)
     {
         Box* box = ToBox(L, i);
-        void* p = box ? box->As(&Class()) : nullptr;
+        void* p = box ? box->handle.As(&Class()) : nullptr;
         if (!p) ObjectArgError(L, i, &Class());
         return *static_cast<T*>(p);
     }

@@ -1,5 +1,8 @@
 #include "Lua/LuaClass.h"
 
+#include "Lua/LuaDelegate.h"
+#include "Lua/LuaThunk.h"
+
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -40,29 +43,33 @@ local function find(m, self, key)
     if base == nil then return nil end
     return find(base, self, key)
 end
-local function assign(m, self, key, value)
+-- The setter of a member on the class or a base: false for a member with a getter only.
+local function setter(m, key)
     local set = rawget(m, SET)
     if set ~= nil then
         local s = rawget(set, key)
-        if s ~= nil then s(self, value) return true end
+        if s ~= nil then return s end
     end
     local get = rawget(m, GET)
-    if get ~= nil and rawget(get, key) ~= nil then
-        error("property '" .. tostring(key) .. "' is read-only", 3)
-    end
+    if get ~= nil and rawget(get, key) ~= nil then return false end
     local base = rawget(m, BASE)
-    if base == nil then return false end
-    return assign(base, self, key, value)
+    if base == nil then return nil end
+    return setter(base, key)
 end
 local function index(self, key) return find(getmetatable(self), self, key) end
+-- The setter is tail-called, so a script's loop of assignments stays on one trace.
 local function newindex(self, key, value)
-    if not assign(getmetatable(self), self, key, value) then
-        error("field or property '" .. tostring(key) .. "' does not exist", 2)
-    end
+    local s = setter(getmetatable(self), key)
+    if s then return s(self, value) end
+    if s == false then error("property '" .. tostring(key) .. "' is read-only", 2) end
+    error("field or property '" .. tostring(key) .. "' does not exist", 2)
 end
 local function classindex(t, key) return find(t, t, key) end
 local function classnewindex(t, key, value)
-    if not assign(t, t, key, value) then rawset(t, key, value) end
+    local s = setter(t, key)
+    if s then return s(t, value) end
+    if s == false then error("property '" .. tostring(key) .. "' is read-only", 2) end
+    rawset(t, key, value)
 end
 return index, newindex, classindex, classnewindex
 )lua";
@@ -90,6 +97,45 @@ void PushIndexers(lua_State* L)
         lua_pushvalue(L, -2);
         lua_rawset(L, LUA_REGISTRYINDEX);
     }
+}
+
+// Pushes the state's object cache: a weak-valued table from an object's key to its box.
+void PushCache(lua_State* L)
+{
+    lua_pushlightuserdata(L, &kObjectsKey);
+    lua_rawget(L, LUA_REGISTRYINDEX);
+    if (!lua_isnil(L, -1)) return;
+    lua_pop(L, 1);
+    lua_newtable(L);
+    lua_createtable(L, 0, 1);
+    lua_pushliteral(L, "v");
+    lua_setfield(L, -2, "__mode");
+    lua_setmetatable(L, -2);
+    lua_pushlightuserdata(L, &kObjectsKey);
+    lua_pushvalue(L, -2);
+    lua_rawset(L, LUA_REGISTRYINDEX);
+}
+
+// Pushes the cached Lua value of the object and returns true, or pushes nothing.
+bool PushCached(lua_State* L, const ObjectHandle& handle)
+{
+    PushCache(L);
+    lua_pushlightuserdata(L, const_cast<void*>(handle.key));
+    lua_rawget(L, -2);
+    Box* box = ToBox(L, -1);
+    // An engine object at a reused address is a new object: its old box is stale.
+    if (!box || !box->handle.SameOwner(handle)) {
+        lua_pop(L, 2);
+        return false;
+    }
+    if (handle.cls != box->handle.cls && DerivesFrom(handle.cls, box->handle.cls)) {
+        box->handle.cls = handle.cls;
+        box->handle.ptr = handle.ptr;
+        PushMetatable(L, handle.cls);
+        lua_setmetatable(L, -2);
+    }
+    lua_remove(L, -2);
+    return true;
 }
 
 } // namespace
@@ -133,11 +179,30 @@ void BindClassName(const std::string& fullName, ClassInfo* cls)
     slot = cls;
 }
 
-const ClassInfo* Canonical(const ClassInfo* cls)
+void AdoptStandIn(lua_State* L, const std::string& fullName, ClassInfo* cls)
 {
-    while (cls && cls->alias)
-        cls = cls->alias;
-    return cls;
+    ClassInfo* previous = NamedClass(fullName);
+    BindClassName(fullName, cls);
+    if (previous == cls) return;
+    lua_pushlightuserdata(L, previous);
+    lua_rawget(L, LUA_REGISTRYINDEX);
+    lua_pushlightuserdata(L, cls);
+    lua_rawget(L, LUA_REGISTRYINDEX);
+    bool standInHasTable = lua_istable(L, -2);
+    bool classHasTable = lua_istable(L, -1);
+    lua_pop(L, 1);
+    if (standInHasTable && !classHasTable) {
+        lua_pushlightuserdata(L, cls);
+        lua_insert(L, -2);
+        lua_rawset(L, LUA_REGISTRYINDEX);
+    } else if (standInHasTable) {
+        // Both were used as bases already: the stand-in's subclasses reach the class through it.
+        PushMetatable(L, cls);
+        lua_setfield(L, -2, ".base");
+        lua_pop(L, 1);
+    } else {
+        lua_pop(L, 1);
+    }
 }
 
 void RecordDynamicType(std::type_index type, ClassInfo* info)
@@ -161,7 +226,7 @@ bool DerivesFrom(const ClassInfo* cls, const ClassInfo* base)
     return false;
 }
 
-void* Box::As(const ClassInfo* target) const
+void* ObjectHandle::AsBase(const ClassInfo* target) const
 {
     void* p = ptr;
     target = Canonical(target);
@@ -173,11 +238,43 @@ void* Box::As(const ClassInfo* target) const
     return nullptr;
 }
 
-Box* ToBox(lua_State* L, int index)
+bool ObjectHandle::SameOwner(const ObjectHandle& other) const
 {
-    if (lua_type(L, index) != LUA_TUSERDATA || lua_objlen(L, index) != sizeof(Box)) return nullptr;
-    auto* box = static_cast<Box*>(lua_touserdata(L, index));
-    return box->magic == Box::kMagic ? box : nullptr;
+    if (engine_ != other.engine_) return false;
+    if (engine_) return !weak_.expired() && !weak_.owner_before(other.weak_) && !other.weak_.owner_before(weak_);
+    return !strong_.owner_before(other.strong_) && !other.strong_.owner_before(strong_);
+}
+
+void ObjectHandle::Clear() noexcept
+{
+    if (engine_)
+        weak_.~weak_ptr();
+    else
+        strong_.~shared_ptr();
+}
+
+void ObjectHandle::CopyFrom(const ObjectHandle& other)
+{
+    cls = other.cls;
+    ptr = other.ptr;
+    key = other.key;
+    engine_ = other.engine_;
+    if (engine_)
+        new (&weak_) std::weak_ptr<void>(other.weak_);
+    else
+        new (&strong_) std::shared_ptr<void>(other.strong_);
+}
+
+void ObjectHandle::MoveFrom(ObjectHandle&& other) noexcept
+{
+    cls = other.cls;
+    ptr = other.ptr;
+    key = other.key;
+    engine_ = other.engine_;
+    if (engine_)
+        new (&weak_) std::weak_ptr<void>(std::move(other.weak_));
+    else
+        new (&strong_) std::shared_ptr<void>(std::move(other.strong_));
 }
 
 void PushMetatable(lua_State* L, const ClassInfo* cls)
@@ -210,73 +307,47 @@ void PushMetatable(lua_State* L, const ClassInfo* cls)
     lua_setfield(L, -2, ".get");
     lua_newtable(L);
     lua_setfield(L, -2, ".set");
+    if (cls->delegate) InstallDelegateOperators(L);
     lua_pushlightuserdata(L, const_cast<ClassInfo*>(cls));
     lua_pushvalue(L, -2);
     lua_rawset(L, LUA_REGISTRYINDEX);
 }
 
-void PushBox(lua_State* L, const ClassInfo* cls, void* ptr, const void* key, std::shared_ptr<void> strong,
-    std::weak_ptr<void> weak, Engine::Object* engine)
+void PushNewBox(lua_State* L, ObjectHandle handle, bool cache)
 {
-    lua_pushlightuserdata(L, &kObjectsKey);
-    lua_rawget(L, LUA_REGISTRYINDEX);
-    if (lua_isnil(L, -1)) {
-        lua_pop(L, 1);
-        lua_newtable(L);
-        lua_createtable(L, 0, 1);
-        lua_pushliteral(L, "v");
-        lua_setfield(L, -2, "__mode");
-        lua_setmetatable(L, -2);
-        lua_pushlightuserdata(L, &kObjectsKey);
-        lua_pushvalue(L, -2);
-        lua_rawset(L, LUA_REGISTRYINDEX);
-    }
-    int cache = lua_gettop(L);
-    lua_pushlightuserdata(L, const_cast<void*>(key));
-    lua_rawget(L, cache);
-    if (Box* box = ToBox(L, -1)) {
-        // An engine object at a reused address is a new object: its old box is stale.
-        bool same = engine ? (box->engine == engine && !box->weak.expired()) : box->strong == strong;
-        if (same) {
-            if (cls != box->cls && DerivesFrom(cls, box->cls)) {
-                box->cls = cls;
-                box->ptr = ptr;
-                PushMetatable(L, cls);
-                lua_setmetatable(L, -2);
-            }
-            lua_remove(L, cache);
-            return;
-        }
-    }
-    lua_pop(L, 1);
-    void* memory = lua_newuserdata(L, sizeof(Box));
-    auto* box = new (memory) Box();
-    box->cls = cls;
-    box->ptr = ptr;
-    box->key = key;
-    box->strong = std::move(strong);
-    box->weak = std::move(weak);
-    box->engine = engine;
+    const ClassInfo* cls = handle.cls;
+    auto* box = new (lua_newuserdata(L, sizeof(Box))) Box();
+    box->handle = std::move(handle);
     PushMetatable(L, cls);
     lua_setmetatable(L, -2);
-    lua_pushlightuserdata(L, const_cast<void*>(key));
-    lua_pushvalue(L, -2);
-    lua_rawset(L, cache);
-    lua_remove(L, cache);
+    if (cache) CacheBox(L, -1, *box);
 }
 
-void PushObjectValue(lua_State* L, ObjectValue v)
+void CacheBox(lua_State* L, int index, Box& box)
 {
-    if (v.engine && (v.weak.expired() || !v.engine->IsAlive()))
+    index = AbsIndex(L, index);
+    PushCache(L);
+    lua_pushlightuserdata(L, const_cast<void*>(box.handle.key));
+    lua_pushvalue(L, index);
+    lua_rawset(L, -3);
+    lua_pop(L, 1);
+    box.cached = true;
+}
+
+void PushHandle(lua_State* L, ObjectHandle handle)
+{
+    if (!handle.Alive()) {
         lua_pushnil(L);
-    else
-        PushBox(L, v.cls, v.ptr, v.key, std::move(v.strong), std::move(v.weak), v.engine);
+        return;
+    }
+    if (!PushCached(L, handle)) PushNewBox(L, std::move(handle), true);
 }
 
 void ObjectArgError(lua_State* L, int index, const ClassInfo* expected)
 {
     Box* box = ToBox(L, index);
-    ArgError(L, index, expected->name, box ? box->cls->name : std::string(TypeName(L, index)));
+    ArgError(
+        L, index, Canonical(expected)->name, box ? Canonical(box->handle.cls)->name : std::string(TypeName(L, index)));
 }
 
 int ToStringThunk(lua_State* L)
@@ -286,13 +357,14 @@ int ToStringThunk(lua_State* L)
         lua_pushliteral(L, "null!!");
         return 1;
     }
-    if (box->engine) {
-        if (!box->Alive())
+    const ObjectHandle& h = box->handle;
+    if (h.IsEngine()) {
+        if (!h.Alive())
             lua_pushliteral(L, "null");
         else
-            lua_pushstring(L, box->engine->ToString().c_str());
+            lua_pushstring(L, h.EngineObject()->ToString().c_str());
     } else {
-        lua_pushstring(L, box->cls->name.c_str());
+        lua_pushstring(L, Canonical(h.cls)->name.c_str());
     }
     return 1;
 }
@@ -300,17 +372,16 @@ int ToStringThunk(lua_State* L)
 int EqualsThunk(lua_State* L)
 {
     return ProtectedCall(L, [L] {
-        if (lua_gettop(L) != 2)
-            throw LuaException("no overload for method takes '" + std::to_string(lua_gettop(L)) + "' arguments");
+        if (lua_gettop(L) != 2) CountError(lua_gettop(L));
         Engine::Object* a = nullptr;
         Engine::Object* b = nullptr;
         for (int i = 1; i <= 2; i++) {
             Engine::Object*& out = i == 1 ? a : b;
             if (lua_isnil(L, i)) continue;
             Box* box = ToBox(L, i);
-            if (!box || !box->engine)
+            if (!box || !box->handle.IsEngine())
                 throw LuaException("InvalidCastException: " + std::string(TypeName(L, i)) + " is not an engine object");
-            out = box->Alive() ? box->engine : nullptr;
+            out = box->handle.Alive() ? box->handle.EngineObject() : nullptr;
         }
         lua_pushboolean(L, a == b);
         return 1;

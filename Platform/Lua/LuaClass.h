@@ -1,14 +1,16 @@
 #pragma once
-// Bound classes on the Lua side: the process-wide class book (name, base, up-cast), the
-// userdata box that carries an object, the per-state object cache (one object, one Lua value),
-// and the stack conversions of object parameters and results.
+// Bound classes on the Lua side: the process-wide class book (name, base, up-cast), the handle
+// of one bound object and the userdata box that holds it, the per-state object cache (one object,
+// one Lua value), and the stack conversions of object parameters and results.
 
 #include "Engine/Object.h"
 #include "Lua/LuaStack.h"
 
 #include <lua.hpp>
 
+#include <cstdint>
 #include <memory>
+#include <new>
 #include <string>
 #include <type_traits>
 #include <typeindex>
@@ -16,16 +18,16 @@
 
 namespace Lua {
 
-// The language's null-reference message, for a method called on none.
-constexpr const char* kNullReference = "object reference is null";
+struct DelegateInfo;
 
 struct ClassInfo {
     std::string name; // the Lua name; also the name in argument errors
     std::string fullName; // module path and name
     const ClassInfo* base = nullptr;
     void* (*toBase)(void*) = nullptr; // this class's pointer to its base's
-    bool engineObject = false; // owned by its scene: held weakly, destroyed reads as none
-    bool isDelegate = false; // callbacks are tested by exact type
+    // Engine classes: the object as an engine object (owned by its scene, destroyed reads as none).
+    Engine::Object* (*toEngine)(void*) = nullptr;
+    const DelegateInfo* delegate = nullptr; // callback classes: tested by exact type, combined by operators
     ClassInfo* alias = nullptr; // a stand-in's real entry, once registered
 };
 
@@ -45,7 +47,15 @@ ClassInfo& ClassOf()
 ClassInfo* NamedClass(const std::string& fullName);
 // Names a C++ type's entry `fullName`; a stand-in of that name now leads to it.
 void BindClassName(const std::string& fullName, ClassInfo* cls);
-const ClassInfo* Canonical(const ClassInfo* cls);
+// Gives a class its full name in this state: a stand-in of that name used before (as a base)
+// hands over its metatable, so subclasses already linked to it find the real class.
+void AdoptStandIn(lua_State* L, const std::string& fullName, ClassInfo* cls);
+inline const ClassInfo* Canonical(const ClassInfo* cls)
+{
+    while (cls && cls->alias)
+        cls = cls->alias;
+    return cls;
+}
 
 // Registers the dynamic type of T so pushes through a base pointer find their own class.
 void RecordDynamicType(std::type_index type, ClassInfo* info);
@@ -53,29 +63,98 @@ const ClassInfo* FindDynamicType(std::type_index type);
 
 bool DerivesFrom(const ClassInfo* cls, const ClassInfo* base);
 
-// The userdata payload of a bound object.
-struct Box {
-    static constexpr uint64_t kMagic = 0x5345415348454c4cull;
-    uint64_t magic = kMagic;
-    const ClassInfo* cls = nullptr;
-    void* ptr = nullptr; // the object as `cls`
-    const void* key = nullptr; // the object's most-derived address: its object-cache key
-    std::shared_ptr<void> strong; // plain objects: the script side owns a share
-    std::weak_ptr<void> weak; // engine objects: the scene owns them
-    Engine::Object* engine = nullptr;
+// One bound object: its class, its address as that class, its cache key (the most-derived
+// address), and its owner: a share for plain objects, which the script side co-owns, or a weak
+// handle for engine objects, which their scene owns.
+class ObjectHandle {
+public:
+    ObjectHandle()
+        : strong_()
+    {
+    }
+    ObjectHandle(const ClassInfo* cls, void* ptr, const void* key, std::shared_ptr<void> owner)
+        : cls(cls)
+        , ptr(ptr)
+        , key(key)
+        , strong_(std::move(owner))
+    {
+    }
+    ObjectHandle(const ClassInfo* cls, void* ptr, const void* key, std::weak_ptr<void> owner)
+        : cls(cls)
+        , ptr(ptr)
+        , key(key)
+        , engine_(true)
+        , weak_(std::move(owner))
+    {
+    }
+    ObjectHandle(const ObjectHandle& other) { CopyFrom(other); }
+    ObjectHandle(ObjectHandle&& other) noexcept { MoveFrom(std::move(other)); }
+    ObjectHandle& operator=(ObjectHandle other) noexcept
+    {
+        Clear();
+        MoveFrom(std::move(other));
+        return *this;
+    }
+    ~ObjectHandle() { Clear(); }
 
-    bool Alive() const { return !engine || (!weak.expired() && engine->IsAlive()); }
+    // A plain object, or an engine object under its own class when it has been registered.
+    template <class T>
+    static ObjectHandle Of(const std::shared_ptr<T>& obj);
+
+    bool IsEngine() const { return engine_; }
+    // The object as an engine object; null for plain objects.
+    Engine::Object* EngineObject() const { return engine_ ? cls->toEngine(ptr) : nullptr; }
+    bool Alive() const { return !engine_ || (!weak_.expired() && EngineObject()->IsAlive()); }
     // The object as `target`, or null when it is not one.
-    void* As(const ClassInfo* target) const;
-    std::shared_ptr<void> Owner() const { return engine ? weak.lock() : strong; }
+    void* As(const ClassInfo* target) const { return cls == target ? ptr : AsBase(target); }
+    // A share of the owner: none for a destroyed engine object.
+    std::shared_ptr<void> Owner() const { return engine_ ? weak_.lock() : strong_; }
+    // Both hold the same object's owner (a weak handle still live).
+    bool SameOwner(const ObjectHandle& other) const;
+
+    const ClassInfo* cls = nullptr;
+    void* ptr = nullptr;
+    const void* key = nullptr;
+
+private:
+    void* AsBase(const ClassInfo* target) const;
+    void Clear() noexcept;
+    void CopyFrom(const ObjectHandle& other);
+    void MoveFrom(ObjectHandle&& other) noexcept;
+
+    bool engine_ = false;
+    union {
+        std::shared_ptr<void> strong_;
+        std::weak_ptr<void> weak_;
+    };
+};
+
+// The userdata payload of a bound object. `cached` is set once the object cache holds the box,
+// so a later push of the same object finds this Lua value.
+struct Box {
+    static constexpr uint32_t kMagic = 0x5345414c;
+    uint32_t magic = kMagic;
+    bool cached = false;
+    ObjectHandle handle;
 };
 
 // The box at a position, or null for any other value.
-Box* ToBox(lua_State* L, int index);
+inline Box* ToBox(lua_State* L, int index)
+{
+    // Userdata only: lua_objlen turns a number into a string in place. The size then rules out
+    // other kinds of userdata.
+    auto* box = static_cast<Box*>(lua_touserdata(L, index));
+    return box && lua_objlen(L, index) == sizeof(Box) && box->magic == Box::kMagic ? box : nullptr;
+}
 
-// Pushes a box for the object (reusing the cached Lua value) with its class's metatable.
-void PushBox(lua_State* L, const ClassInfo* cls, void* ptr, const void* key, std::shared_ptr<void> strong,
-    std::weak_ptr<void> weak, Engine::Object* engine);
+// Pushes the Lua value of the object: the one the cache holds when there is one, else a new box,
+// which the cache records. A destroyed engine object pushes nil.
+void PushHandle(lua_State* L, ObjectHandle handle);
+// Pushes a new box for an object that no Lua value can hold yet (one just made for the script).
+// `cache` records it at once; otherwise the cache records it when C++ first takes a share of it.
+void PushNewBox(lua_State* L, ObjectHandle handle, bool cache);
+// Makes the box at `index` the object's Lua value in the cache (once).
+void CacheBox(lua_State* L, int index, Box& box);
 
 // Pushes the metatable of a class in this state, making an empty one when it is not registered yet.
 void PushMetatable(lua_State* L, const ClassInfo* cls);
@@ -83,42 +162,39 @@ void PushMetatable(lua_State* L, const ClassInfo* cls);
 // "{0} expected, got {1}" for an object position.
 [[noreturn]] void ObjectArgError(lua_State* L, int index, const ClassInfo* expected);
 
-// A bound object as a box holds it, so it pushes as the same Lua value.
-struct ObjectValue {
-    const ClassInfo* cls = nullptr;
-    void* ptr = nullptr;
-    const void* key = nullptr;
-    std::shared_ptr<void> strong;
-    std::weak_ptr<void> weak;
-    Engine::Object* engine = nullptr;
-};
-
+// The engine object of a T at `p`.
 template <class T>
-ObjectValue ObjectOf(const std::shared_ptr<T>& obj)
+Engine::Object* EngineObjectOf(void* p)
 {
-    ObjectValue v;
-    v.cls = &ClassOf<T>();
-    v.ptr = const_cast<std::remove_cv_t<T>*>(obj.get());
-    v.key = v.ptr;
-    if constexpr (std::is_polymorphic_v<T>) {
-        v.key = dynamic_cast<const void*>(obj.get());
-        // The most-derived object sits at the most-derived address.
-        if (const ClassInfo* dynamic = FindDynamicType(typeid(*obj)); dynamic && dynamic != v.cls) {
-            v.cls = dynamic;
-            v.ptr = const_cast<void*>(v.key);
-        }
-    }
-    if constexpr (std::is_base_of_v<Engine::Object, T>) {
-        v.engine = const_cast<std::remove_cv_t<T>*>(obj.get());
-        v.weak = obj;
-    } else {
-        v.strong = std::const_pointer_cast<std::remove_cv_t<T>>(obj);
-    }
-    return v;
+    return static_cast<Engine::Object*>(static_cast<T*>(p));
 }
 
-// Pushes the object, or nil for none and for a destroyed engine object.
-void PushObjectValue(lua_State* L, ObjectValue v);
+template <class T>
+ObjectHandle ObjectHandle::Of(const std::shared_ptr<T>& obj)
+{
+    using Plain = std::remove_cv_t<T>;
+    if constexpr (std::is_base_of_v<Engine::Object, T>) {
+        // An engine class reaching scripts before (or without) its registration still reads its liveness.
+        static const bool joined = (ClassOf<Plain>().toEngine = &EngineObjectOf<Plain>, true);
+        (void)joined;
+    }
+    const ClassInfo* cls = &ClassOf<Plain>();
+    auto* ptr = const_cast<Plain*>(obj.get());
+    void* at = ptr;
+    const void* key = ptr;
+    if constexpr (std::is_polymorphic_v<T>) {
+        key = dynamic_cast<const void*>(obj.get());
+        // The most-derived object sits at the most-derived address.
+        if (const ClassInfo* dynamic = FindDynamicType(typeid(*obj)); dynamic && dynamic != cls) {
+            cls = dynamic;
+            at = const_cast<void*>(key);
+        }
+    }
+    if constexpr (std::is_base_of_v<Engine::Object, T>)
+        return ObjectHandle(cls, at, key, std::weak_ptr<void>(std::const_pointer_cast<Plain>(obj)));
+    else
+        return ObjectHandle(cls, at, key, std::shared_ptr<void>(std::const_pointer_cast<Plain>(obj)));
+}
 
 template <class T>
 void PushObject(lua_State* L, const std::shared_ptr<T>& obj)
@@ -126,21 +202,45 @@ void PushObject(lua_State* L, const std::shared_ptr<T>& obj)
     if (!obj)
         lua_pushnil(L);
     else
-        PushObjectValue(L, ObjectOf(obj));
+        PushHandle(L, ObjectHandle::Of(obj));
 }
 
-// The box and object at a position as a T: a null box for nil; the argument error for anything
-// else that is not a T.
+// Objects that C++ can reach from a plain pointer alone, so may push again without a share.
+template <class T>
+constexpr bool kSharesFromThis = requires(T& t)
+{
+    t.weak_from_this();
+};
+
+// Pushes an object made for the script by `New`.
+template <class T>
+void PushNewObject(lua_State* L, std::shared_ptr<T> obj)
+{
+    PushNewBox(L, ObjectHandle::Of(obj), kSharesFromThis<T>);
+}
+
+// The box at a position that holds a T, and the object as a T: a null box for nil; the argument
+// error for anything else.
 template <class T>
 std::pair<Box*, T*> CheckBox(lua_State* L, int index)
 {
-    int type = lua_type(L, index);
-    if (type == LUA_TNIL || type == LUA_TNONE) return {nullptr, nullptr};
     Box* box = ToBox(L, index);
-    if (!box) ObjectArgError(L, index, &ClassOf<T>());
-    void* p = box->As(&ClassOf<T>());
+    if (!box) {
+        if (lua_isnoneornil(L, index)) return {nullptr, nullptr};
+        ObjectArgError(L, index, &ClassOf<T>());
+    }
+    void* p = box->handle.As(&ClassOf<T>());
     if (!p) ObjectArgError(L, index, &ClassOf<T>());
     return {box, static_cast<T*>(p)};
+}
+
+// A share of the object in the box at `index`, as a T at `p`: C++ now holds it, so the cache
+// records the box.
+template <class T>
+std::shared_ptr<T> ShareOf(lua_State* L, int index, Box& box, T* p)
+{
+    if (!box.cached) CacheBox(L, index, box);
+    return std::shared_ptr<T>(box.handle.Owner(), p);
 }
 
 // The object at a position: none for nil and for a destroyed engine object.
@@ -148,17 +248,16 @@ template <class T>
 std::shared_ptr<T> CheckObject(lua_State* L, int index)
 {
     auto [box, p] = CheckBox<T>(L, index);
-    if (!box || !box->Alive()) return nullptr;
-    return std::shared_ptr<T>(box->Owner(), p);
+    if (!box || !box->handle.Alive()) return nullptr;
+    return ShareOf(L, index, *box, p);
 }
 
 template <class T>
 bool IsObject(lua_State* L, int index)
 {
-    int type = lua_type(L, index);
-    if (type == LUA_TNIL) return true;
+    if (lua_isnil(L, index)) return true;
     Box* box = ToBox(L, index);
-    return box && box->As(&ClassOf<T>());
+    return box && box->handle.As(&ClassOf<T>());
 }
 
 // The object at a position without taking a share: the caller keeps the stack value.
@@ -166,7 +265,7 @@ template <class T>
 T* ToObjectPointer(lua_State* L, int index)
 {
     auto [box, p] = CheckBox<T>(L, index);
-    return box && box->Alive() ? p : nullptr;
+    return box && box->handle.Alive() ? p : nullptr;
 }
 
 template <class T>
@@ -187,19 +286,13 @@ template <class T>
 struct Stack<T*, std::enable_if_t<std::is_class_v<T>>> {
     static void Push(lua_State* L, T* v)
     {
-        if constexpr (std::is_base_of_v<Engine::Object, T>) {
-            if (!v)
-                lua_pushnil(L);
-            else
-                PushObject(L, std::static_pointer_cast<T>(v->shared_from_this()));
-        } else {
-            static_assert(
-                std::is_base_of_v<std::enable_shared_from_this<T>, T>, "plain objects are pushed as shared pointers");
-            if (!v)
-                lua_pushnil(L);
-            else
-                PushObject(L, v->shared_from_this());
-        }
+        static_assert(kSharesFromThis<T>, "plain objects are pushed as shared pointers");
+        if (!v)
+            lua_pushnil(L);
+        else if constexpr (std::is_base_of_v<Engine::Object, T>)
+            PushObject(L, std::static_pointer_cast<T>(v->shared_from_this()));
+        else
+            PushObject(L, v->shared_from_this());
     }
     static bool Is(lua_State* L, int i) { return IsObject<T>(L, i); }
     static T* Check(lua_State* L, int i) { return ToObjectPointer<T>(L, i); }

@@ -5,7 +5,7 @@
 #include "Engine/Waits.h"
 #include "Engine/YieldInstruction.h"
 #include "Lua/LuaLog.h"
-#include "Lua/LuaRegister.h"
+#include "Lua/LuaRegistrar.h"
 #include "Lua/LuaState.h"
 
 namespace Lua {
@@ -46,9 +46,8 @@ Engine::Routine RunThread(std::shared_ptr<StateCore> core, int threadRef, int ar
         }
         std::shared_ptr<Engine::YieldInstruction> instruction;
         if (Box* box = lua_gettop(co) >= 1 ? ToBox(co, -1) : nullptr) {
-            if (void* p = box->As(&ClassOf<Engine::YieldInstruction>()); p && box->Alive())
-                instruction =
-                    std::shared_ptr<Engine::YieldInstruction>(box->Owner(), static_cast<Engine::YieldInstruction*>(p));
+            if (void* p = box->handle.As(&ClassOf<Engine::YieldInstruction>()); p && box->handle.Alive())
+                instruction = ShareOf(co, -1, *box, static_cast<Engine::YieldInstruction*>(p));
         }
         lua_settop(co, 0);
         if (instruction)

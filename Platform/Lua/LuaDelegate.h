@@ -15,10 +15,6 @@
 
 namespace Lua {
 
-constexpr const char* kNotRegistered = "Delegate {0} not register";
-// Lua is entered on its state's main thread only, and a result cannot wait for the next frame.
-constexpr const char* kOffThreadResult = "a Lua callback that returns a value cannot be called off the main thread";
-
 class LuaDelegate : public Engine::DelegateTarget, public std::enable_shared_from_this<LuaDelegate> {
 public:
     explicit LuaDelegate(LuaFunction function)
@@ -42,7 +38,14 @@ public:
 };
 
 // A creator of one callback type: (function, self table, whether calls pass the self table first).
-using DelegateCreate = Engine::MulticastDelegate (*)(const LuaFunction& func, const LuaTable& self, bool flag);
+using DelegateCreate = Engine::MulticastDelegate (*)(const LuaFunction& func, const LuaTable& self, bool withSelf);
+
+// What the class of a callback type knows of it: the type, and its creation hook, through which the
+// `+` operator turns a function into a callback of the type.
+struct DelegateInfo {
+    const Engine::DelegateType* type;
+    const DelegateCreate* create;
+};
 
 // The per-type hooks; empty until the delegate factory registers the type.
 template <class D>
@@ -60,13 +63,25 @@ struct DelegateHooks {
 Engine::MulticastDelegate MakeDelegate(DelegateCreate creator, const Engine::DelegateType& type,
     const LuaFunction& func, const LuaTable& self, bool withSelf);
 
-// The class of a callback type: named after the type, tested by exact type.
-ClassInfo& DelegateClass(ClassInfo& cls, const Engine::DelegateType& type);
+// The class of a callback type: named after the type, tested by exact type, combined by `+` and `-`.
+ClassInfo& DelegateClass(ClassInfo& cls, const DelegateInfo& info);
 template <class D>
 ClassInfo& DelegateClass()
 {
-    return DelegateClass(ClassOf<D>(), D::Type());
+    static const DelegateInfo info {&D::Type(), &DelegateHooks<D>::create};
+    return DelegateClass(ClassOf<D>(), info);
 }
+
+// `obj` without its first entry made from `func`, whatever its self table.
+Engine::MulticastDelegate RemoveDelegate(const Engine::MulticastDelegate& obj, const LuaFunction& func);
+// `obj` without its first entry equal to `dg` (for script-made callbacks: same function and self).
+Engine::MulticastDelegate RemoveDelegate(const Engine::MulticastDelegate& obj, const Engine::MulticastDelegate& dg);
+
+// Sets `__add` and `__sub` in the callback class metatable on top of the stack.
+void InstallDelegateOperators(lua_State* L);
+
+// The callback a box of a callback class holds.
+Engine::MulticastDelegate DelegateOf(const Box& box);
 
 // nil, or a callback of exactly this class.
 bool IsDelegate(lua_State* L, int index, const ClassInfo& cls);
@@ -103,9 +118,8 @@ struct Stack<D, std::enable_if_t<std::is_base_of_v<Engine::MulticastDelegate, D>
         if (t == LUA_TFUNCTION) return CreateTyped<D>(LuaFunction(MakeRefHandle(L, i)), LuaTable(), false);
         Box* box = ToBox(L, i);
         ClassInfo& cls = DelegateClass<D>();
-        if (!box || Canonical(box->cls) != &cls) ObjectArgError(L, i, &cls);
-        return D::Cast(Engine::MulticastDelegate(
-            std::static_pointer_cast<const Engine::MulticastDelegate::Invocation>(box->strong)));
+        if (!box || Canonical(box->handle.cls) != &cls) ObjectArgError(L, i, &cls);
+        return D::Cast(DelegateOf(*box));
     }
 };
 

@@ -1,5 +1,7 @@
 #include "Lua/LuaRef.h"
 
+#include "Lua/LuaCallFrame.h"
+
 #include "Lua/LuaException.h"
 #include "Lua/LuaStack.h"
 #include "Lua/LuaState.h"
@@ -15,6 +17,9 @@ RefHandle::RefHandle(std::shared_ptr<StateCore> core, int ref, const void* key)
 
 RefHandle::~RefHandle()
 {
+    // Calls still in progress end without this handle.
+    for (CallFrame* frame = top; frame; frame = frame->outer_)
+        frame->handle_ = nullptr;
     if (ref_ <= 0 || !core_) return;
     if (core_->OnMainThread()) {
         Release();
@@ -75,13 +80,17 @@ bool operator==(const LuaBaseRef& a, const LuaBaseRef& b)
     return a.GetReference() > 0 && a.GetReference() == b.GetReference();
 }
 
-void LuaFunction::Fail() const
+void CallFrame::Fail()
 {
-    lua_State* L = Top().L;
-    const char* text = lua_tostring(L, -1);
+    const char* text = lua_tostring(L_, -1);
     std::string message = text ? text : "error object is not a string";
-    EndPCall();
-    throw LuaException(message);
+    if (!core_->lastError.empty()) {
+        message += "\n" + core_->lastError;
+        core_->lastError.clear();
+    }
+    LuaException error(message);
+    error.fromScript = true;
+    throw error;
 }
 
 LuaFunction LuaTable::GetFunction(const std::string& key) const

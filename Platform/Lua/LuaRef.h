@@ -7,7 +7,6 @@
 #include "Lua/LuaException.h"
 #include "Lua/LuaStateCore.h"
 
-#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,6 +16,7 @@ struct lua_State;
 namespace Lua {
 
 struct StateCore;
+class CallFrame;
 
 class RefHandle {
 public:
@@ -32,14 +32,10 @@ public:
     lua_State* L() const { return core_->L; }
     const std::shared_ptr<StateCore>& Core() const { return core_; }
 
-    // One frame per call in progress, so a reference can be called again from inside its own call.
-    struct Frame {
-        lua_State* L; // the thread the call runs on
-        int base; // stack index of the message handler
-        int next; // next result to read
-    };
+    // The calls of this reference in progress, innermost first (each call's frame links the one
+    // it was begun inside), so a reference can be called again from inside its own call.
     static constexpr size_t kMaxDepth = 29;
-    std::array<Frame, kMaxDepth> frames;
+    CallFrame* top = nullptr;
     size_t depth = 0;
 
 private:
@@ -88,32 +84,12 @@ public:
     using LuaBaseRef::LuaBaseRef;
     static constexpr size_t kMaxDepth = RefHandle::kMaxDepth;
 
-    // The call protocol: begin, push arguments, run, read results, end. Begin throws
-    // "LuaFunction has been disposed" or "LuaFunction recursion too deep"; a failed run ends the
-    // call and throws the message handler's text. After end the stack is as before begin.
-    void BeginPCall() const;
-    template <class T>
-    void Push(const T& value) const;
-    // `results` fixes how many results the call leaves (missing ones read as nil); -1 keeps them all.
-    void PCall(int results = -1) const;
-    template <class T>
-    T CheckValue() const;
-    void EndPCall() const;
-
-    // Begin, push, run, end: results are dropped.
+    // Begin, push, run, end (Lua/LuaCallFrame.h): results are dropped.
     template <class... Args>
     void Call(const Args&... args) const;
     // Begin, push, run, read the first result, end.
     template <class R, class... Args>
     R Invoke(const Args&... args) const;
-
-    // The thread the call in progress runs on (between begin and end).
-    lua_State* CallState() const { return Top().L; }
-
-private:
-    // Ends a failed call and throws the message handler's text.
-    [[noreturn]] void Fail() const;
-    RefHandle::Frame& Top() const { return handle_->frames[handle_->depth - 1]; }
 };
 
 class LuaTable : public LuaBaseRef {
@@ -124,8 +100,6 @@ public:
     LuaFunction GetFunction(const std::string& key) const;
 };
 
-// The call protocol is inline: every event call and callback goes through it.
-
 // The running coroutine when one of this state entered native code, else the main thread.
 inline lua_State* CallThread(const StateCore& core)
 {
@@ -135,43 +109,6 @@ inline lua_State* CallThread(const StateCore& core)
     bool same = lua_topointer(current, -1) == core.registry;
     lua_pop(current, 1);
     return same ? current : core.L;
-}
-
-inline void LuaFunction::BeginPCall() const
-{
-    if (!IsAlive()) throw LuaException(kDisposedError);
-    if (handle_->depth >= kMaxDepth) throw LuaException(kRecursionError);
-    StateCore& core = *handle_->Core();
-    lua_State* L = CallThread(core);
-    int base = lua_gettop(L) + 1;
-    core.PushHandler(L);
-    lua_rawgeti(L, LUA_REGISTRYINDEX, handle_->Ref());
-    handle_->frames[handle_->depth++] = {L, base, base + 1};
-    core.EnterCall();
-}
-
-inline void LuaFunction::PCall(int results) const
-{
-    RefHandle::Frame& frame = Top();
-    lua_State* L = frame.L;
-    int args = lua_gettop(L) - frame.base - 1;
-    if (lua_pcall(L, args, results < 0 ? LUA_MULTRET : results, frame.base) != 0) Fail();
-    frame.next = frame.base + 1;
-}
-
-inline void LuaFunction::EndPCall() const
-{
-    if (!handle_ || handle_->depth == 0) return;
-    RefHandle::Frame frame = handle_->frames[--handle_->depth];
-    if (handle_->L()) lua_settop(frame.L, frame.base - 1);
-    StateCore& core = *handle_->Core();
-    if (core.running > 1 || !core.whenIdle) {
-        core.running--;
-        return;
-    }
-    // The idle step may drop the last other holder of this handle.
-    auto keep = handle_;
-    keep->Core()->LeaveCall();
 }
 
 } // namespace Lua

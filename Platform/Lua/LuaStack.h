@@ -28,22 +28,30 @@ const char* TypeName(lua_State* L, int index);
 [[noreturn]] void ArgError(lua_State* L, int index, std::string_view expected);
 [[noreturn]] void ArgError(lua_State* L, int index, std::string_view expected, std::string_view got);
 
+// Raises `message` as a Lua error. A failure of native code is kept, with the script's traceback,
+// as the state's last error; a script's error passing back through (`record` false) already
+// carries its trace, and keeping it again at every level would grow the text without end.
+[[noreturn]] int RaiseError(lua_State* L, const std::string& message, bool record);
+
 // Runs a native function body, turning a C++ exception into a Lua error. Lua's own errors pass
 // through untouched, and the error is raised only after the exception object is gone.
 template <class F>
 int ProtectedCall(lua_State* L, F&& body)
 {
     std::string message;
+    bool record = true;
     {
         CurrentThread current(L);
         try {
             return body();
+        } catch (const LuaException& e) {
+            message = e.what();
+            record = !e.fromScript;
         } catch (const std::exception& e) {
             message = e.what();
         }
     }
-    lua_pushlstring(L, message.data(), message.size());
-    return lua_error(L);
+    RaiseError(L, message, record);
 }
 
 template <lua_CFunction F>
@@ -168,16 +176,11 @@ template <size_t N>
 struct Stack<char[N]> : Stack<const char*> {
 };
 
-// An opaque native pointer (a state handle): nil or a light userdata, never dereferenced here.
+// An opaque native pointer (a state handle): a light userdata holding the address, null
+// included; never dereferenced here.
 template <>
 struct Stack<void*> {
-    static void Push(lua_State* L, void* v)
-    {
-        if (v)
-            lua_pushlightuserdata(L, v);
-        else
-            lua_pushnil(L);
-    }
+    static void Push(lua_State* L, void* v) { lua_pushlightuserdata(L, v); }
     static bool Is(lua_State* L, int i)
     {
         int t = lua_type(L, i);
@@ -238,46 +241,6 @@ template <class T>
 T Check(lua_State* L, int index)
 {
     return StackOf<T>::Check(L, index);
-}
-
-template <class T>
-void LuaFunction::Push(const T& value) const
-{
-    Lua::Push(CallState(), value);
-}
-
-template <class T>
-T LuaFunction::CheckValue() const
-{
-    lua_State* L = CallState();
-    int index = Top().next++;
-    // A wrong result kind ends the call before the error leaves, so the stack is restored.
-    try {
-        return Lua::Check<T>(L, index);
-    } catch (...) {
-        EndPCall();
-        throw;
-    }
-}
-
-template <class... Args>
-void LuaFunction::Call(const Args&... args) const
-{
-    BeginPCall();
-    (Push(args), ...);
-    PCall();
-    EndPCall();
-}
-
-template <class R, class... Args>
-R LuaFunction::Invoke(const Args&... args) const
-{
-    BeginPCall();
-    (Push(args), ...);
-    PCall();
-    R result = CheckValue<R>();
-    EndPCall();
-    return result;
 }
 
 } // namespace Lua

@@ -11,6 +11,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <thread>
 #include <unordered_map>
 #include <vector>
@@ -45,6 +46,8 @@ struct StateCore {
     int dumpstackRef = 0; // registry reference of the installed message handler; below 1 = none
     const void* registry = nullptr; // the registry table, shared by every thread of the state
     int tracebackRef = 0; // registry reference of the standard traceback handler
+    // The last failure a native function raised, with the script's traceback; main thread only.
+    std::string lastError;
 
     // Live references by the address of their Lua value, so one function or table read twice
     // shares one counted handle. Main thread only.

@@ -85,8 +85,12 @@ inline std::string BoundName(lua_State* L)
 
 // The message followed by the calling script's traceback.
 std::string WithTraceback(lua_State* L, const std::string& message);
+// "no overload for method takes '{0}' arguments".
 [[noreturn]] void CountError(int given);
+// The prefix and the member's name, with the calling script's traceback.
 [[noreturn]] void InvalidArguments(lua_State* L, const char* prefix, const std::string& name);
+// "attempt to index {0} on a nil value", {0} the accessor's name.
+[[noreturn]] void NilAccess(lua_State* L);
 
 // Self of an instance method: none and destroyed objects give the null-reference error.
 template <class C>
@@ -94,12 +98,12 @@ C* CheckSelf(lua_State* L, int index)
 {
     Box* box = ToBox(L, index);
     if (!box) {
-        if (lua_isnil(L, index) || lua_isnone(L, index)) throw LuaException(kNullReference);
+        if (lua_isnoneornil(L, index)) throw LuaException(kNullReference);
         ObjectArgError(L, index, &ClassOf<C>());
     }
-    void* p = box->As(&ClassOf<C>());
+    void* p = box->handle.As(&ClassOf<C>());
     if (!p) ObjectArgError(L, index, &ClassOf<C>());
-    if (!box->Alive()) throw LuaException(kNullReference);
+    if (!box->handle.Alive()) throw LuaException(kNullReference);
     return static_cast<C*>(p);
 }
 
@@ -218,9 +222,6 @@ int MethodThunk(lua_State* L)
     });
 }
 
-inline constexpr char kMethodForms[] = "invalid arguments to method: ";
-inline constexpr char kCtorForms[] = "invalid arguments to ctor method: ";
-
 // Chooses among forms by count, then (where counts coincide) by type in declaration order;
 // `NoForm` prefixes the error when none fits.
 template <const char* NoForm, auto... F>
@@ -300,10 +301,21 @@ constexpr lua_CFunction StrictThunkOf(Strictly<F...>)
 template <class Sig>
 struct Ctor;
 
+// An object `New` made: no Lua value can hold it yet, so it skips the cache lookup.
+template <class T>
+struct NewObject {
+    std::shared_ptr<T> obj;
+};
+
+template <class T>
+struct Stack<NewObject<T>> {
+    static void Push(lua_State* L, const NewObject<T>& v) { PushNewObject(L, v.obj); }
+};
+
 template <class T, class... A>
 struct Ctor<T(A...)> {
     static constexpr int arity = sizeof...(A);
-    static std::shared_ptr<T> Make(A... args) { return std::make_shared<T>(std::move(args)...); }
+    static NewObject<T> Make(A... args) { return {std::make_shared<T>(std::move(args)...)}; }
 };
 
 template <class... Sigs>
@@ -317,10 +329,12 @@ template <class C>
 C* AccessorSelf(lua_State* L)
 {
     Box* box = ToBox(L, 1);
-    if ((!box && (lua_isnil(L, 1) || lua_isnone(L, 1))) || (box && !box->Alive()))
-        throw LuaException("attempt to index " + BoundName(L) + " on a nil value");
-    if (!box) ObjectArgError(L, 1, &ClassOf<C>());
-    void* p = box->As(&ClassOf<C>());
+    if (!box) {
+        if (lua_isnoneornil(L, 1)) NilAccess(L);
+        ObjectArgError(L, 1, &ClassOf<C>());
+    }
+    if (!box->handle.Alive()) NilAccess(L);
+    void* p = box->handle.As(&ClassOf<C>());
     if (!p) ObjectArgError(L, 1, &ClassOf<C>());
     return static_cast<C*>(p);
 }

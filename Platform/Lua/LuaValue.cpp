@@ -19,8 +19,8 @@ void Value::PushOther(lua_State* L) const
                 lua_pushboolean(L, v);
             else if constexpr (std::is_same_v<T, std::string>)
                 lua_pushstring(L, v.c_str());
-            else if constexpr (std::is_same_v<T, ObjectValue>)
-                PushObjectValue(L, v);
+            else if constexpr (std::is_same_v<T, ObjectHandle>)
+                PushHandle(L, v);
             else
                 v.LuaBaseRef::Push(L);
         },
@@ -50,9 +50,10 @@ Value Value::From(lua_State* L, int index)
         out.value_ = LuaTable(MakeRefHandle(L, index));
         break;
     case LUA_TUSERDATA:
-        if (Box* box = ToBox(L, index)) {
-            if (box->Alive())
-                out.value_ = ObjectValue {box->cls, box->ptr, box->key, box->strong, box->weak, box->engine};
+        if (Box* box = ToBox(L, index); box && box->handle.Alive()) {
+            // C++ holds the object from here on: a later push must find this Lua value.
+            if (!box->cached) CacheBox(L, index, *box);
+            out.value_ = box->handle;
         }
         break;
     default:

@@ -44,7 +44,7 @@ public:
     template <class T>
     Value(const std::shared_ptr<T>& object)
     {
-        if (object) value_ = ObjectOf(object);
+        if (object) value_ = ObjectHandle::Of(object);
     }
 
     bool IsNone() const { return std::holds_alternative<std::monostate>(value_); }
@@ -69,7 +69,7 @@ public:
 
 private:
     void PushOther(lua_State* L) const;
-    std::variant<std::monostate, double, bool, std::string, LuaFunction, LuaTable, ObjectValue> value_;
+    std::variant<std::monostate, double, bool, std::string, LuaFunction, LuaTable, ObjectHandle> value_;
 };
 
 using Values = std::vector<Value>;

@@ -123,12 +123,11 @@ void LuaManager::CallFunction(const Lua::LuaFunction& func, const Lua::Values& a
         ToRunInMainThread(func, args);
         return;
     }
-    // The end of the call sets the stack back to where it was.
-    func.BeginPCall();
+    Lua::CallFrame frame(func);
+    frame.Reserve(args.size());
     for (const auto& value : args)
-        func.Push(value);
-    func.PCall();
-    func.EndPCall();
+        frame.Push(value);
+    frame.Run(0);
 }
 
 void LuaManager::CallFunction(const std::string& funcName, const Lua::Values& args)

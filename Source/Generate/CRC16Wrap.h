@@ -2,10 +2,10 @@
 // The scripts' view of the CRC-16 checksum.
 
 namespace Lua {
-class LuaState;
+class LuaRegistrar;
 }
 
 class CRC16Wrap {
 public:
-    static void Register(Lua::LuaState& L);
+    static void Register(Lua::LuaRegistrar& R);
 };

@@ -1,32 +1,31 @@
 #include "Source/Generate/ConfigWrap.h"
 
-#include "Lua/LuaRegister.h"
+#include "Lua/LuaRegistrar.h"
 #include "Scr/Mode/Const/Config.h"
 
-void ConfigWrap::Register(Lua::LuaState& L)
+void ConfigWrap::Register(Lua::LuaRegistrar& R)
 {
-    L.BeginClass<Config>("Config");
-    L.Constructor<Config()>();
-    L.ToString();
-    L.Var<&Config::VersionCode>("VersionCode");
-    L.Var<&Config::LuaEncrypt>("LuaEncrypt");
-    L.Var<&Config::ResVersionCode>("ResVersionCode");
-    L.Var<&Config::platform>("platform");
-    L.Var<&Config::channel>("channel");
-    L.Var<&Config::UseExRes>("UseExRes");
-    L.Var<&Config::InstallTimeZip>("InstallTimeZip");
-    L.Var<&Config::ABUseManifestHash>("ABUseManifestHash");
-    L.Var<&Config::ExResPath>("ExResPath");
-    L.Var<&Config::ResPath>("ResPath");
-    L.Var<&Config::DataPath>("DataPath");
-    L.Var<&Config::ResUrl>("ResUrl");
-    L.Var<&Config::ExResUrl>("ExResUrl");
-    L.Var<&Config::VersionZipUrl>("VersionZipUrl");
-    L.Var<&Config::Lan>("Lan");
-    L.Var<&Config::LocalNet>("LocalNet");
-    L.Var<&Config::StreamingAssetsPath>("StreamingAssetsPath");
-    L.Var<&Config::StreamingExAssetsPath>("StreamingExAssetsPath");
-    L.Var<&Config::PlayGameTime>("PlayGameTime");
-    L.Property<&Config::GetUseAssetBundle, &Config::SetUseAssetBundle>("UseAssetBundle");
-    L.EndClass();
+    auto c = R.Class<Config>("Config");
+    c.Constructor<Config()>();
+    c.ToString();
+    c.Var<&Config::VersionCode>("VersionCode");
+    c.Var<&Config::LuaEncrypt>("LuaEncrypt");
+    c.Var<&Config::ResVersionCode>("ResVersionCode");
+    c.Var<&Config::platform>("platform");
+    c.Var<&Config::channel>("channel");
+    c.Var<&Config::UseExRes>("UseExRes");
+    c.Var<&Config::InstallTimeZip>("InstallTimeZip");
+    c.Var<&Config::ABUseManifestHash>("ABUseManifestHash");
+    c.Var<&Config::ExResPath>("ExResPath");
+    c.Var<&Config::ResPath>("ResPath");
+    c.Var<&Config::DataPath>("DataPath");
+    c.Var<&Config::ResUrl>("ResUrl");
+    c.Var<&Config::ExResUrl>("ExResUrl");
+    c.Var<&Config::VersionZipUrl>("VersionZipUrl");
+    c.Var<&Config::Lan>("Lan");
+    c.Var<&Config::LocalNet>("LocalNet");
+    c.Var<&Config::StreamingAssetsPath>("StreamingAssetsPath");
+    c.Var<&Config::StreamingExAssetsPath>("StreamingExAssetsPath");
+    c.Var<&Config::PlayGameTime>("PlayGameTime");
+    c.Property<&Config::GetUseAssetBundle, &Config::SetUseAssetBundle>("UseAssetBundle");
 }

@@ -2,10 +2,10 @@
 // The scripts' view of Config.
 
 namespace Lua {
-class LuaState;
+class LuaRegistrar;
 }
 
 class ConfigWrap {
 public:
-    static void Register(Lua::LuaState& L);
+    static void Register(Lua::LuaRegistrar& R);
 };

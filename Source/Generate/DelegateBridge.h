@@ -51,11 +51,11 @@ public:
     static constexpr Method kEmpty {&Empty};
 
     // An absent or released function gives the no-op default; otherwise one new target and one callback.
-    static Engine::MulticastDelegate Create(const Lua::LuaFunction& func, const Lua::LuaTable& self, bool flag)
+    static Engine::MulticastDelegate Create(const Lua::LuaFunction& func, const Lua::LuaTable& self, bool withSelf)
     {
         if (!func.IsAlive()) return NoOp();
-        auto target = flag ? std::make_shared<DelegateBridge>(func, self) : std::make_shared<DelegateBridge>(func);
-        const Method& method = flag ? kCallWithSelf : kCall;
+        auto target = withSelf ? std::make_shared<DelegateBridge>(func, self) : std::make_shared<DelegateBridge>(func);
+        const Method& method = withSelf ? kCallWithSelf : kCall;
         target->method = &method;
         return D(std::move(target), method);
     }
@@ -76,25 +76,13 @@ private:
     {
         if (!func.Handle()) throw Lua::LuaException(Lua::kNullReference);
         if (!func.Handle()->Core()->OnMainThread()) return HandOff<WithSelf>(args...);
-        func.BeginPCall();
         // The call runs on the coroutine that entered native code, when one did.
-        lua_State* L = func.CallState();
-        try {
-            if constexpr (WithSelf) self.LuaBaseRef::Push(L);
-            (Lua::Push(L, args), ...);
-        } catch (...) {
-            func.EndPCall();
-            throw;
-        }
+        Lua::CallFrame frame(func);
+        if constexpr (WithSelf) frame.Push(self);
+        (frame.Push(args), ...);
         // Only the first result is read; the others are dropped by the call itself.
-        func.PCall(std::is_void_v<R> ? 0 : 1);
-        if constexpr (std::is_void_v<R>) {
-            func.EndPCall();
-        } else {
-            R result = func.template CheckValue<R>();
-            func.EndPCall();
-            return result;
-        }
+        frame.Run(std::is_void_v<R> ? 0 : 1);
+        if constexpr (!std::is_void_v<R>) return frame.template Read<R>();
     }
 
     // Off the main thread a call without a result runs at the state's next hand-off; one with a result

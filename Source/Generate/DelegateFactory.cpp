@@ -17,11 +17,6 @@ void RegisterRows(DelegateRows<Rows...>)
     ((Lua::DelegateHooks<typename Rows::Type>::push = &Bridge<typename Rows::Type>::Push), ...);
 }
 
-const Lua::LuaDelegate* LuaTarget(const Engine::MulticastDelegate::Entry& entry)
-{
-    return dynamic_cast<const Lua::LuaDelegate*>(entry.target.get());
-}
-
 } // namespace
 
 void DelegateFactory::Init()
@@ -53,24 +48,11 @@ Engine::MulticastDelegate DelegateFactory::CreateDelegate(
 Engine::MulticastDelegate DelegateFactory::RemoveDelegate(
     const Engine::MulticastDelegate& obj, const Lua::LuaFunction& func)
 {
-    // The removed target keeps its references until it is gone itself, so nothing is released here.
-    const auto& entries = obj.Entries();
-    for (size_t i = 0; i < entries.size(); i++) {
-        const Lua::LuaDelegate* target = LuaTarget(entries[i]);
-        if (target && func.Handle() && target->func == func) return obj.RemoveAt(i);
-    }
-    return obj;
+    return Lua::RemoveDelegate(obj, func);
 }
 
 Engine::MulticastDelegate DelegateFactory::RemoveDelegate(
     const Engine::MulticastDelegate& obj, const Engine::MulticastDelegate& dg)
 {
-    if (dg.Entries().empty()) return obj;
-    const Lua::LuaDelegate* removed = LuaTarget(dg.Entries().front());
-    if (!removed) return Engine::MulticastDelegate::Remove(obj, dg);
-    const auto& entries = obj.Entries();
-    for (size_t i = 0; i < entries.size(); i++) {
-        if (entries[i].target && entries[i].target->Equals(*removed)) return obj.RemoveAt(i);
-    }
-    return obj;
+    return Lua::RemoveDelegate(obj, dg);
 }

@@ -1,20 +1,19 @@
 #include "Source/Generate/Engine_ApplicationWrap.h"
 
 #include "Engine/Application.h"
-#include "Lua/LuaRegister.h"
+#include "Lua/LuaRegistrar.h"
 
 using Engine::Application;
 
-void Engine_ApplicationWrap::Register(Lua::LuaState& L)
+void Engine_ApplicationWrap::Register(Lua::LuaRegistrar& R)
 {
-    L.BeginStaticLibs("Application");
-    L.Function<&Application::Quit>("Quit");
-    L.ReadOnly<&Application::platform>("platform");
-    L.ReadOnly<&Application::isEditor>("isEditor");
-    L.ReadOnly<&Application::persistentDataPath>("persistentDataPath");
-    L.ReadOnly<&Application::dataPath>("dataPath");
-    L.ReadOnly<&Application::streamingAssetsPath>("streamingAssetsPath");
-    L.ReadOnly<&Application::realtimeSinceStartup>("realtimeSinceStartup");
-    L.Property<&Application::targetFrameRate, &Application::SetTargetFrameRate>("targetFrameRate");
-    L.EndStaticLibs();
+    auto c = R.StaticLib("Application");
+    c.Function<&Application::Quit>("Quit");
+    c.ReadOnly<&Application::platform>("platform");
+    c.ReadOnly<&Application::isEditor>("isEditor");
+    c.ReadOnly<&Application::persistentDataPath>("persistentDataPath");
+    c.ReadOnly<&Application::dataPath>("dataPath");
+    c.ReadOnly<&Application::streamingAssetsPath>("streamingAssetsPath");
+    c.ReadOnly<&Application::realtimeSinceStartup>("realtimeSinceStartup");
+    c.Property<&Application::targetFrameRate, &Application::SetTargetFrameRate>("targetFrameRate");
 }

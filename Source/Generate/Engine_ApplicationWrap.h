@@ -2,10 +2,10 @@
 // The scripts' view of the application: platform, paths, frame rate and quitting.
 
 namespace Lua {
-class LuaState;
+class LuaRegistrar;
 }
 
 class Engine_ApplicationWrap {
 public:
-    static void Register(Lua::LuaState& L);
+    static void Register(Lua::LuaRegistrar& R);
 };

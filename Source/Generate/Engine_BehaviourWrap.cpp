@@ -1,16 +1,15 @@
 #include "Source/Generate/Engine_BehaviourWrap.h"
 
 #include "Engine/Behaviour.h"
-#include "Lua/LuaRegister.h"
+#include "Lua/LuaRegistrar.h"
 
 using Engine::Behaviour;
 
-void Engine_BehaviourWrap::Register(Lua::LuaState& L)
+void Engine_BehaviourWrap::Register(Lua::LuaRegistrar& R)
 {
-    L.BeginClass<Behaviour, Engine::Component>("Behaviour");
-    L.Eq();
-    L.ToString();
-    L.Property<&Behaviour::enabled, &Behaviour::SetEnabled>("enabled");
-    L.ReadOnly<&Behaviour::isActiveAndEnabled>("isActiveAndEnabled");
-    L.EndClass();
+    auto c = R.Class<Behaviour, Engine::Component>("Behaviour");
+    c.Eq();
+    c.ToString();
+    c.Property<&Behaviour::enabled, &Behaviour::SetEnabled>("enabled");
+    c.ReadOnly<&Behaviour::isActiveAndEnabled>("isActiveAndEnabled");
 }

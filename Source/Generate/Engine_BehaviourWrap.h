@@ -2,10 +2,10 @@
 // The scripts' view of the engine's switchable component.
 
 namespace Lua {
-class LuaState;
+class LuaRegistrar;
 }
 
 class Engine_BehaviourWrap {
 public:
-    static void Register(Lua::LuaState& L);
+    static void Register(Lua::LuaRegistrar& R);
 };

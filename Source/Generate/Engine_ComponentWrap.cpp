@@ -1,18 +1,17 @@
 #include "Source/Generate/Engine_ComponentWrap.h"
 
 #include "Engine/GameObject.h"
-#include "Lua/LuaRegister.h"
+#include "Lua/LuaRegistrar.h"
 
 using Engine::Component;
 
-void Engine_ComponentWrap::Register(Lua::LuaState& L)
+void Engine_ComponentWrap::Register(Lua::LuaRegistrar& R)
 {
-    L.BeginClass<Component, Engine::Object>("Component");
-    L.Function<&Component::CompareTag>("CompareTag");
-    L.Eq();
-    L.ToString();
-    L.ReadOnly<&Component::transform>("transform");
-    L.ReadOnly<&Component::gameObject>("gameObject");
-    L.Property<&Component::tag, &Component::SetTag>("tag");
-    L.EndClass();
+    auto c = R.Class<Component, Engine::Object>("Component");
+    c.Function<&Component::CompareTag>("CompareTag");
+    c.Eq();
+    c.ToString();
+    c.ReadOnly<&Component::transform>("transform");
+    c.ReadOnly<&Component::gameObject>("gameObject");
+    c.Property<&Component::tag, &Component::SetTag>("tag");
 }

@@ -1,11 +1,11 @@
 #include "Source/Generate/Engine_Events_EngineEventBaseWrap.h"
 
 #include "Engine/Events/EngineEventBase.h"
-#include "Lua/LuaRegister.h"
+#include "Lua/LuaDelegate.h"
+#include "Lua/LuaRegistrar.h"
 
-void Engine_Events_EngineEventBaseWrap::Register(Lua::LuaState& L)
+void Engine_Events_EngineEventBaseWrap::Register(Lua::LuaRegistrar& R)
 {
-    L.BeginClass<Engine::Events::EngineEventBase>("EventBase");
-    L.ToString();
-    L.EndClass();
+    auto c = R.Class<Engine::Events::EngineEventBase>("EventBase");
+    c.ToString();
 }

@@ -1,15 +1,15 @@
 #include "Source/Generate/Engine_Events_EngineEventWrap.h"
 
 #include "Engine/Events/EngineEvent.h"
-#include "Lua/LuaRegister.h"
+#include "Lua/LuaDelegate.h"
+#include "Lua/LuaRegistrar.h"
 
-void Engine_Events_EngineEventWrap::Register(Lua::LuaState& L)
+void Engine_Events_EngineEventWrap::Register(Lua::LuaRegistrar& R)
 {
-    L.BeginClass<Engine::Events::EngineEvent, Engine::Events::EngineEventBase>("Event");
-    L.Function<&Engine::Events::EngineEvent::AddListener>("AddListener");
-    L.Function<&Engine::Events::EngineEvent::RemoveListener>("RemoveListener");
-    L.Function<&Engine::Events::EngineEvent::Invoke>("Invoke");
-    L.Constructor<Engine::Events::EngineEvent()>();
-    L.ToString();
-    L.EndClass();
+    auto c = R.Class<Engine::Events::EngineEvent, Engine::Events::EngineEventBase>("Event");
+    c.Function<&Engine::Events::EngineEvent::AddListener>("AddListener");
+    c.Function<&Engine::Events::EngineEvent::RemoveListener>("RemoveListener");
+    c.Function<&Engine::Events::EngineEvent::Invoke>("Invoke");
+    c.Constructor<Engine::Events::EngineEvent()>();
+    c.ToString();
 }

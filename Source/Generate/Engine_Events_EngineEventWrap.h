@@ -2,10 +2,10 @@
 // The script face of the engine's event without arguments.
 
 namespace Lua {
-class LuaState;
+class LuaRegistrar;
 }
 
 class Engine_Events_EngineEventWrap {
 public:
-    static void Register(Lua::LuaState& L);
+    static void Register(Lua::LuaRegistrar& R);
 };

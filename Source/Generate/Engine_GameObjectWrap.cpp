@@ -1,23 +1,22 @@
 #include "Source/Generate/Engine_GameObjectWrap.h"
 
 #include "Engine/GameObject.h"
-#include "Lua/LuaRegister.h"
+#include "Lua/LuaRegistrar.h"
 
 using Engine::GameObject;
 
-void Engine_GameObjectWrap::Register(Lua::LuaState& L)
+void Engine_GameObjectWrap::Register(Lua::LuaRegistrar& R)
 {
-    L.BeginClass<GameObject, Engine::Object>("GameObject");
-    L.Function<&GameObject::SetActive>("SetActive");
-    L.Function<&GameObject::CompareTag>("CompareTag");
-    L.Function<&GameObject::Find>("Find");
-    L.Function<&GameObject::FindWithTag>("FindWithTag");
-    L.Eq();
-    L.ToString();
-    L.ReadOnly<&GameObject::transform>("transform");
-    L.Property<&GameObject::layer, &GameObject::SetLayer>("layer");
-    L.ReadOnly<&GameObject::activeSelf>("activeSelf");
-    L.ReadOnly<&GameObject::activeInHierarchy>("activeInHierarchy");
-    L.Property<&GameObject::tag, &GameObject::SetTag>("tag");
-    L.EndClass();
+    auto c = R.Class<GameObject, Engine::Object>("GameObject");
+    c.Function<&GameObject::SetActive>("SetActive");
+    c.Function<&GameObject::CompareTag>("CompareTag");
+    c.Function<&GameObject::Find>("Find");
+    c.Function<&GameObject::FindWithTag>("FindWithTag");
+    c.Eq();
+    c.ToString();
+    c.ReadOnly<&GameObject::transform>("transform");
+    c.Property<&GameObject::layer, &GameObject::SetLayer>("layer");
+    c.ReadOnly<&GameObject::activeSelf>("activeSelf");
+    c.ReadOnly<&GameObject::activeInHierarchy>("activeInHierarchy");
+    c.Property<&GameObject::tag, &GameObject::SetTag>("tag");
 }

@@ -2,10 +2,10 @@
 // The scripts' view of the engine's scene object (a global).
 
 namespace Lua {
-class LuaState;
+class LuaRegistrar;
 }
 
 class Engine_GameObjectWrap {
 public:
-    static void Register(Lua::LuaState& L);
+    static void Register(Lua::LuaRegistrar& R);
 };

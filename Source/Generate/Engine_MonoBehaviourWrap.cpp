@@ -1,12 +1,11 @@
 #include "Source/Generate/Engine_MonoBehaviourWrap.h"
 
 #include "Engine/MonoBehaviour.h"
-#include "Lua/LuaRegister.h"
+#include "Lua/LuaRegistrar.h"
 
-void Engine_MonoBehaviourWrap::Register(Lua::LuaState& L)
+void Engine_MonoBehaviourWrap::Register(Lua::LuaRegistrar& R)
 {
-    L.BeginClass<Engine::MonoBehaviour, Engine::Behaviour>("MonoBehaviour");
-    L.Eq();
-    L.ToString();
-    L.EndClass();
+    auto c = R.Class<Engine::MonoBehaviour, Engine::Behaviour>("MonoBehaviour");
+    c.Eq();
+    c.ToString();
 }

@@ -2,10 +2,10 @@
 // The scripts' view of the engine's scripted-component base.
 
 namespace Lua {
-class LuaState;
+class LuaRegistrar;
 }
 
 class Engine_MonoBehaviourWrap {
 public:
-    static void Register(Lua::LuaState& L);
+    static void Register(Lua::LuaRegistrar& R);
 };

@@ -1,7 +1,7 @@
 #include "Source/Generate/Engine_TransformWrap.h"
 
 #include "Engine/GameObject.h"
-#include "Lua/LuaRegister.h"
+#include "Lua/LuaRegistrar.h"
 #include "Lua/LuaValueTypes.h"
 
 using Engine::Space;
@@ -20,33 +20,32 @@ void SetParentKeepingWorld(Transform* transform, std::shared_ptr<Transform> pare
 
 } // namespace
 
-void Engine_TransformWrap::Register(Lua::LuaState& L)
+void Engine_TransformWrap::Register(Lua::LuaRegistrar& R)
 {
-    L.BeginClass<Transform, Engine::Component>("Transform");
-    L.Function<&Transform::SetParent, Default<&Transform::SetParent, true>>("SetParent");
-    L.Function<Default<&Transform::Translate, Space::Self>>("Translate");
-    L.Function<Default<Pick<void(Vector3, Space)>(&Transform::Rotate), Space::Self>>("Rotate");
-    L.Function<&Transform::TransformDirection>("TransformDirection");
-    L.Function<&Transform::InverseTransformDirection>("InverseTransformDirection");
-    L.Function<&Transform::TransformPoint>("TransformPoint");
-    L.Function<&Transform::InverseTransformPoint>("InverseTransformPoint");
-    L.Function<&Transform::Find>("Find");
-    L.Function<&Transform::GetChild>("GetChild");
-    L.Eq();
-    L.ToString();
-    L.Property<&Transform::position, &Transform::SetPosition>("position");
-    L.Property<&Transform::localPosition, &Transform::SetLocalPosition>("localPosition");
-    L.Property<&Transform::eulerAngles, &Transform::SetEulerAngles>("eulerAngles");
-    L.Property<&Transform::localEulerAngles, &Transform::SetLocalEulerAngles>("localEulerAngles");
-    L.ReadOnly<&Transform::right>("right");
-    L.ReadOnly<&Transform::up>("up");
-    L.ReadOnly<&Transform::forward>("forward");
-    L.Property<&Transform::rotation, &Transform::SetRotation>("rotation");
-    L.Property<&Transform::localRotation, &Transform::SetLocalRotation>("localRotation");
-    L.Property<&Transform::localScale, &Transform::SetLocalScale>("localScale");
-    L.Property<&Transform::parent, &SetParentKeepingWorld>("parent");
-    L.ReadOnly<&Transform::lossyScale>("lossyScale");
-    L.ReadOnly<&Transform::root>("root");
-    L.ReadOnly<&Transform::childCount>("childCount");
-    L.EndClass();
+    auto c = R.Class<Transform, Engine::Component>("Transform");
+    c.Function<&Transform::SetParent, Default<&Transform::SetParent, true>>("SetParent");
+    c.Function<Default<&Transform::Translate, Space::Self>>("Translate");
+    c.Function<Default<Pick<void(Vector3, Space)>(&Transform::Rotate), Space::Self>>("Rotate");
+    c.Function<&Transform::TransformDirection>("TransformDirection");
+    c.Function<&Transform::InverseTransformDirection>("InverseTransformDirection");
+    c.Function<&Transform::TransformPoint>("TransformPoint");
+    c.Function<&Transform::InverseTransformPoint>("InverseTransformPoint");
+    c.Function<&Transform::Find>("Find");
+    c.Function<&Transform::GetChild>("GetChild");
+    c.Eq();
+    c.ToString();
+    c.Property<&Transform::position, &Transform::SetPosition>("position");
+    c.Property<&Transform::localPosition, &Transform::SetLocalPosition>("localPosition");
+    c.Property<&Transform::eulerAngles, &Transform::SetEulerAngles>("eulerAngles");
+    c.Property<&Transform::localEulerAngles, &Transform::SetLocalEulerAngles>("localEulerAngles");
+    c.ReadOnly<&Transform::right>("right");
+    c.ReadOnly<&Transform::up>("up");
+    c.ReadOnly<&Transform::forward>("forward");
+    c.Property<&Transform::rotation, &Transform::SetRotation>("rotation");
+    c.Property<&Transform::localRotation, &Transform::SetLocalRotation>("localRotation");
+    c.Property<&Transform::localScale, &Transform::SetLocalScale>("localScale");
+    c.Property<&Transform::parent, &SetParentKeepingWorld>("parent");
+    c.ReadOnly<&Transform::lossyScale>("lossyScale");
+    c.ReadOnly<&Transform::root>("root");
+    c.ReadOnly<&Transform::childCount>("childCount");
 }

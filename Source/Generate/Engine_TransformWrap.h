@@ -2,10 +2,10 @@
 // The scripts' view of the engine's transform: position, rotation, scale and the hierarchy.
 
 namespace Lua {
-class LuaState;
+class LuaRegistrar;
 }
 
 class Engine_TransformWrap {
 public:
-    static void Register(Lua::LuaState& L);
+    static void Register(Lua::LuaRegistrar& R);
 };

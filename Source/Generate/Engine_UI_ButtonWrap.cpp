@@ -1,14 +1,13 @@
 #include "Source/Generate/Engine_UI_ButtonWrap.h"
 
 #include "Engine/UI/Button.h"
-#include "Lua/LuaRegister.h"
+#include "Lua/LuaRegistrar.h"
 
-void Engine_UI_ButtonWrap::Register(Lua::LuaState& L)
+void Engine_UI_ButtonWrap::Register(Lua::LuaRegistrar& R)
 {
-    L.BeginClass<Engine::UI::Button, Engine::MonoBehaviour>("Button");
-    L.Function<&Engine::UI::Button::OnPointerClick>("OnPointerClick");
-    L.Eq();
-    L.ToString();
-    L.Property<&Engine::UI::Button::onClick, &Engine::UI::Button::SetOnClick>("onClick");
-    L.EndClass();
+    auto c = R.Class<Engine::UI::Button, Engine::MonoBehaviour>("Button");
+    c.Function<&Engine::UI::Button::OnPointerClick>("OnPointerClick");
+    c.Eq();
+    c.ToString();
+    c.Property<&Engine::UI::Button::onClick, &Engine::UI::Button::SetOnClick>("onClick");
 }

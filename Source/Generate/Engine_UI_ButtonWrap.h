@@ -2,10 +2,10 @@
 // The script face of the engine's UI button.
 
 namespace Lua {
-class LuaState;
+class LuaRegistrar;
 }
 
 class Engine_UI_ButtonWrap {
 public:
-    static void Register(Lua::LuaState& L);
+    static void Register(Lua::LuaRegistrar& R);
 };

@@ -1,12 +1,12 @@
 #include "Source/Generate/Engine_UI_Button_ButtonClickedEventWrap.h"
 
 #include "Engine/UI/Button.h"
-#include "Lua/LuaRegister.h"
+#include "Lua/LuaDelegate.h"
+#include "Lua/LuaRegistrar.h"
 
-void Engine_UI_Button_ButtonClickedEventWrap::Register(Lua::LuaState& L)
+void Engine_UI_Button_ButtonClickedEventWrap::Register(Lua::LuaRegistrar& R)
 {
-    L.BeginClass<Engine::UI::Button::ButtonClickedEvent, Engine::Events::EngineEvent>("ButtonClickedEvent");
-    L.Constructor<Engine::UI::Button::ButtonClickedEvent()>();
-    L.ToString();
-    L.EndClass();
+    auto c = R.Class<Engine::UI::Button::ButtonClickedEvent, Engine::Events::EngineEvent>("ButtonClickedEvent");
+    c.Constructor<Engine::UI::Button::ButtonClickedEvent()>();
+    c.ToString();
 }

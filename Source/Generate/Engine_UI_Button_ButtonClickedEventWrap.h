@@ -2,10 +2,10 @@
 // The script face of the button's click event.
 
 namespace Lua {
-class LuaState;
+class LuaRegistrar;
 }
 
 class Engine_UI_Button_ButtonClickedEventWrap {
 public:
-    static void Register(Lua::LuaState& L);
+    static void Register(Lua::LuaRegistrar& R);
 };

@@ -2,10 +2,10 @@
 // The scripts' view of GameUtil.
 
 namespace Lua {
-class LuaState;
+class LuaRegistrar;
 }
 
 class GameUtilWrap {
 public:
-    static void Register(Lua::LuaState& L);
+    static void Register(Lua::LuaRegistrar& R);
 };

@@ -1,14 +1,13 @@
 #include "Source/Generate/HttpHelperWrap.h"
 
 #include "Engine/Component.h"
-#include "Lua/LuaRegister.h"
+#include "Lua/LuaRegistrar.h"
 #include "Scr/Mode/HttpHelper.h"
 
-void HttpHelperWrap::Register(Lua::LuaState& L)
+void HttpHelperWrap::Register(Lua::LuaRegistrar& R)
 {
-    L.BeginClass<HttpHelper, Engine::Component>("HttpHelper");
-    L.Eq();
-    L.ToString();
-    L.ReadOnly<&HttpHelper::Instance>("Instance");
-    L.EndClass();
+    auto c = R.Class<HttpHelper, Engine::Component>("HttpHelper");
+    c.Eq();
+    c.ToString();
+    c.ReadOnly<&HttpHelper::Instance>("Instance");
 }

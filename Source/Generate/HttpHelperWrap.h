@@ -2,10 +2,10 @@
 // The scripts' view of the certificate-policy component.
 
 namespace Lua {
-class LuaState;
+class LuaRegistrar;
 }
 
 class HttpHelperWrap {
 public:
-    static void Register(Lua::LuaState& L);
+    static void Register(Lua::LuaRegistrar& R);
 };

@@ -3,7 +3,7 @@
 #include "Engine/Application.h"
 #include "Lua/LuaHostBase.h"
 #include "Lua/LuaLog.h"
-#include "Lua/LuaRegister.h"
+#include "Lua/LuaRegistrar.h"
 #include "Source/Generate/CRC16Wrap.h"
 #include "Source/Generate/ConfigWrap.h"
 #include "Source/Generate/GameUtilWrap.h"
@@ -506,33 +506,35 @@ const Row kTree[] = {
 
 void LuaBinder::Bind(Lua::LuaState& L)
 {
+    Lua::LuaRegistrar registrar(L);
+    Bind(registrar);
+}
+
+void LuaBinder::Bind(Lua::LuaRegistrar& R)
+{
     float start = Engine::Application::realtimeSinceStartup();
-    L.ResetTree();
     for (const Row& row : kTree) {
         switch (row.kind) {
         case K::Module:
-            L.BeginModule(row.name);
+            R.BeginModule(row.name);
             break;
         case K::End:
-            L.EndModule();
+            R.EndModule();
             break;
         case K::Class:
-            L.BeginClass(row.name, Lua::NamedClass(L.QualifiedName(row.name)), Lua::NamedClass(row.base));
-            L.EndClass();
+            (void)R.Class(row.name, Lua::NamedClass(R.QualifiedName(row.name)), Lua::NamedClass(row.base));
             break;
         case K::Enum:
-            L.BeginEnum(row.name);
-            L.EndEnum();
+            (void)R.Enum(row.name);
             break;
         case K::StaticLib:
-            L.BeginStaticLibs(row.name);
-            L.EndStaticLibs();
+            (void)R.StaticLib(row.name);
             break;
         case K::Wrapped:
-            if (row.wrap) row.wrap(L);
+            if (row.wrap) row.wrap(R);
             break;
         case K::Delegates:
-            RegisterDelegates(L, row.name);
+            RegisterDelegates(R, row.name);
             break;
         }
     }

@@ -5,19 +5,22 @@
 #include <cstdint>
 
 namespace Lua {
+class LuaRegistrar;
 class LuaState;
-}
+} // namespace Lua
 
 class LuaBinder {
 public:
     static void Bind(Lua::LuaState& L);
+    // The same into a registrar, which keeps the tree as registered.
+    static void Bind(Lua::LuaRegistrar& R);
 
     // Installs Bind, then the callback factory, as the registry step of every new host state.
     static void Install();
 
     // The callback constructors whose module key is `module` (a full module path, "Engine.Events"),
     // in the callback type table's order, into the module open now.
-    static void RegisterDelegates(Lua::LuaState& L, const char* module);
+    static void RegisterDelegates(Lua::LuaRegistrar& R, const char* module);
 
     // One row of the module tree, in registration order.
     struct Row {
@@ -33,6 +36,6 @@ public:
         Kind kind;
         const char* name;
         const char* base = nullptr;
-        void (*wrap)(Lua::LuaState&) = nullptr;
+        void (*wrap)(Lua::LuaRegistrar&) = nullptr;
     };
 };

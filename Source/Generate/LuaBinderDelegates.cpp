@@ -1,7 +1,7 @@
 #include "Source/Generate/LuaBinder.h"
 
 #include "Lua/LuaDelegate.h"
-#include "Lua/LuaRegister.h"
+#include "Lua/LuaRegistrar.h"
 #include "Source/Generate/DelegateTable.h"
 
 #include <string_view>
@@ -24,14 +24,14 @@ int Construct(lua_State* L)
 }
 
 template <class... Rows>
-void RegisterRows(Lua::LuaState& L, std::string_view module, DelegateRows<Rows...>)
+void RegisterRows(Lua::LuaRegistrar& R, std::string_view module, DelegateRows<Rows...>)
 {
-    ((module == Rows::module ? L.RegFunction(Rows::luaName, &Construct<typename Rows::Type>) : void()), ...);
+    ((module == Rows::module ? R.RegFunction(Rows::luaName, &Construct<typename Rows::Type>) : void()), ...);
 }
 
 } // namespace
 
-void LuaBinder::RegisterDelegates(Lua::LuaState& L, const char* module)
+void LuaBinder::RegisterDelegates(Lua::LuaRegistrar& R, const char* module)
 {
-    RegisterRows(L, module, DelegateTable {});
+    RegisterRows(R, module, DelegateTable {});
 }

@@ -1,25 +1,24 @@
 #include "Source/Generate/LuaManagerWrap.h"
 
-#include "Lua/LuaRegister.h"
+#include "Lua/LuaRegistrar.h"
 #include "Scr/Control/LuaManager.h"
 
 using Lua::Pick;
 
-void LuaManagerWrap::Register(Lua::LuaState& L)
+void LuaManagerWrap::Register(Lua::LuaRegistrar& R)
 {
-    L.BeginClass<LuaManager, Engine::MonoBehaviour>("LuaManager");
-    L.Function<&LuaManager::Destroy>("Destroy");
-    L.Function<Lua::Strictly<Pick<void(const std::string&)>(&LuaManager::CallFunction),
+    auto c = R.Class<LuaManager, Engine::MonoBehaviour>("LuaManager");
+    c.Function<&LuaManager::Destroy>("Destroy");
+    c.Function<Lua::Strictly<Pick<void(const std::string&)>(&LuaManager::CallFunction),
         Pick<void(const Lua::LuaFunction&, const Lua::Values&)>(&LuaManager::CallFunction),
         Pick<void(const std::string&, const Lua::Values&)>(&LuaManager::CallFunction)> {}>("CallFunction");
-    L.Function<&LuaManager::GetFunction>("GetFunction");
-    L.Function<&LuaManager::getTop>("getTop");
-    L.Function<&LuaManager::Test>("Test");
-    L.Function<&LuaManager::LogTraceback>("LogTraceback");
-    L.Eq();
-    L.ToString();
-    L.Var<&LuaManager::mLuaFunctionList>("mLuaFunctionList");
-    L.Var<&LuaManager::IsInit>("IsInit");
-    L.ReadOnly<&LuaManager::mLua>("mLua");
-    L.EndClass();
+    c.Function<&LuaManager::GetFunction>("GetFunction");
+    c.Function<&LuaManager::getTop>("getTop");
+    c.Function<&LuaManager::Test>("Test");
+    c.Function<&LuaManager::LogTraceback>("LogTraceback");
+    c.Eq();
+    c.ToString();
+    c.Var<&LuaManager::mLuaFunctionList>("mLuaFunctionList");
+    c.Var<&LuaManager::IsInit>("IsInit");
+    c.ReadOnly<&LuaManager::mLua>("mLua");
 }

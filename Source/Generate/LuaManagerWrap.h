@@ -2,10 +2,10 @@
 // The scripts' view of the main-scene host.
 
 namespace Lua {
-class LuaState;
+class LuaRegistrar;
 }
 
 class LuaManagerWrap {
 public:
-    static void Register(Lua::LuaState& L);
+    static void Register(Lua::LuaRegistrar& R);
 };

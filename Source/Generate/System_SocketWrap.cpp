@@ -1,12 +1,11 @@
 #include "Source/Generate/System_SocketWrap.h"
 
 #include "Engine/System/Socket.h"
-#include "Lua/LuaRegister.h"
+#include "Lua/LuaRegistrar.h"
 
-void System_SocketWrap::Register(Lua::LuaState& L)
+void System_SocketWrap::Register(Lua::LuaRegistrar& R)
 {
-    L.BeginClass<System::Socket>("Socket");
-    L.ToString();
-    L.ReadOnly<&System::Socket::Connected>("Connected");
-    L.EndClass();
+    auto c = R.Class<System::Socket>("Socket");
+    c.ToString();
+    c.ReadOnly<&System::Socket::Connected>("Connected");
 }

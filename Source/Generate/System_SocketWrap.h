@@ -2,10 +2,10 @@
 // The scripts' view of the connection's TCP socket.
 
 namespace Lua {
-class LuaState;
+class LuaRegistrar;
 }
 
 class System_SocketWrap {
 public:
-    static void Register(Lua::LuaState& L);
+    static void Register(Lua::LuaRegistrar& R);
 };

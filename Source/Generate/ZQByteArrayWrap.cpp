@@ -1,38 +1,37 @@
 #include "Source/Generate/ZQByteArrayWrap.h"
 
 #include "Lua/LuaArray.h"
-#include "Lua/LuaRegister.h"
+#include "Lua/LuaRegistrar.h"
 #include "Scr/Mode/ZQByteArray.h"
 
-void ZQByteArrayWrap::Register(Lua::LuaState& L)
+void ZQByteArrayWrap::Register(Lua::LuaRegistrar& R)
 {
-    L.BeginClass<ZQByteArray>("ZQByteArray");
-    L.Function<&ZQByteArray::GetInstance>("GetInstance");
-    L.Function<&ZQByteArray::JoinShort>("JoinShort");
-    L.Function<&ZQByteArray::WriteUTF, &ZQByteArray::WriteUTFFixed>("WriteUTF");
-    L.Function<&ZQByteArray::WriteInt>("WriteInt");
-    L.Function<&ZQByteArray::WriteDouble>("WriteDouble");
-    L.Function<&ZQByteArray::WriteShort>("WriteShort");
-    L.Function<&ZQByteArray::WriteByte>("WriteByte");
-    L.Function<&ZQByteArray::WriteBytes>("WriteBytes");
-    L.Function<&ZQByteArray::ReadUTF, &ZQByteArray::ReadUTFFixed>("ReadUTF");
-    L.Function<&ZQByteArray::ReadInt>("ReadInt");
-    L.Function<&ZQByteArray::ReadDouble>("ReadDouble");
-    L.Function<&ZQByteArray::ReadShort>("ReadShort");
-    L.Function<&ZQByteArray::ReadByte>("ReadByte");
-    L.Function<&ZQByteArray::ReadBool>("ReadBool");
-    L.Function<&ZQByteArray::Readbytes>("Readbytes");
-    L.Function<&ZQByteArray::BytesToShortInt>("BytesToShortInt");
-    L.Function<&ZQByteArray::Clear>("Clear");
-    L.Function<&ZQByteArray::AddLength>("AddLength");
-    L.Constructor<ZQByteArray(int32_t)>();
-    L.ToString();
-    L.Var<&ZQByteArray::mIndex>("mIndex");
-    L.Var<&ZQByteArray::pass>("pass");
-    L.Var<&ZQByteArray::mByte>("mByte");
-    L.Var<&ZQByteArray::mStart>("mStart");
-    L.Var<&ZQByteArray::mEnd>("mEnd");
-    L.ReadOnly<&ZQByteArray::length>("length");
-    L.ReadOnly<&ZQByteArray::offset>("offset");
-    L.EndClass();
+    auto c = R.Class<ZQByteArray>("ZQByteArray");
+    c.Function<&ZQByteArray::GetInstance>("GetInstance");
+    c.Function<&ZQByteArray::JoinShort>("JoinShort");
+    c.Function<&ZQByteArray::WriteUTF, &ZQByteArray::WriteUTFFixed>("WriteUTF");
+    c.Function<&ZQByteArray::WriteInt>("WriteInt");
+    c.Function<&ZQByteArray::WriteDouble>("WriteDouble");
+    c.Function<&ZQByteArray::WriteShort>("WriteShort");
+    c.Function<&ZQByteArray::WriteByte>("WriteByte");
+    c.Function<&ZQByteArray::WriteBytes>("WriteBytes");
+    c.Function<&ZQByteArray::ReadUTF, &ZQByteArray::ReadUTFFixed>("ReadUTF");
+    c.Function<&ZQByteArray::ReadInt>("ReadInt");
+    c.Function<&ZQByteArray::ReadDouble>("ReadDouble");
+    c.Function<&ZQByteArray::ReadShort>("ReadShort");
+    c.Function<&ZQByteArray::ReadByte>("ReadByte");
+    c.Function<&ZQByteArray::ReadBool>("ReadBool");
+    c.Function<&ZQByteArray::Readbytes>("Readbytes");
+    c.Function<&ZQByteArray::BytesToShortInt>("BytesToShortInt");
+    c.Function<&ZQByteArray::Clear>("Clear");
+    c.Function<&ZQByteArray::AddLength>("AddLength");
+    c.Constructor<ZQByteArray(int32_t)>();
+    c.ToString();
+    c.Var<&ZQByteArray::mIndex>("mIndex");
+    c.Var<&ZQByteArray::pass>("pass");
+    c.Var<&ZQByteArray::mByte>("mByte");
+    c.Var<&ZQByteArray::mStart>("mStart");
+    c.Var<&ZQByteArray::mEnd>("mEnd");
+    c.ReadOnly<&ZQByteArray::length>("length");
+    c.ReadOnly<&ZQByteArray::offset>("offset");
 }

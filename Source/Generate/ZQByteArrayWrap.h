@@ -2,10 +2,10 @@
 // The scripts' view of the message buffer.
 
 namespace Lua {
-class LuaState;
+class LuaRegistrar;
 }
 
 class ZQByteArrayWrap {
 public:
-    static void Register(Lua::LuaState& L);
+    static void Register(Lua::LuaRegistrar& R);
 };

@@ -3,29 +3,28 @@
 #include "Engine/System/Socket.h"
 #include "Lua/LuaArray.h"
 #include "Lua/LuaDelegate.h"
-#include "Lua/LuaRegister.h"
+#include "Lua/LuaRegistrar.h"
 #include "Scr/Mode/ZQByteArray.h"
 #include "Scr/Mode/ZQSocket.h"
 
-void ZQSocketWrap::Register(Lua::LuaState& L)
+void ZQSocketWrap::Register(Lua::LuaRegistrar& R)
 {
-    L.BeginClass<ZQSocket>("ZQSocket");
-    L.Function<&ZQSocket::Reset>("Reset");
-    L.Function<&ZQSocket::Connect>("Connect");
-    L.Function<&ZQSocket::SetTimeout>("SetTimeout");
-    L.Function<&ZQSocket::ConnectCallback>("ConnectCallback");
-    L.Function<&ZQSocket::SendData>("SendData");
-    L.Function<&ZQSocket::Update>("Update");
-    L.Constructor<ZQSocket()>();
-    L.ToString();
-    L.Var<&ZQSocket::mSocket>("mSocket");
-    L.Var<&ZQSocket::mMsg>("mMsg");
-    L.Property<&ZQSocket::GetIsConnecting, &ZQSocket::SetIsConnecting>("IsConnecting");
-    L.Property<&ZQSocket::GetConnectError, &ZQSocket::SetConnectError>("ConnectError");
-    L.Var<&ZQSocket::key>("key");
-    L.Var<&ZQSocket::sendIndex>("sendIndex");
-    L.Var<&ZQSocket::reciveindex>("reciveindex");
-    L.Var<&ZQSocket::uppercrctab>("uppercrctab");
-    L.ReadOnly<&ZQSocket::Connected>("Connected");
-    L.EndClass();
+    auto c = R.Class<ZQSocket>("ZQSocket");
+    c.Function<&ZQSocket::Reset>("Reset");
+    c.Function<&ZQSocket::Connect>("Connect");
+    c.Function<&ZQSocket::SetTimeout>("SetTimeout");
+    c.Function<&ZQSocket::ConnectCallback>("ConnectCallback");
+    c.Function<&ZQSocket::SendData>("SendData");
+    c.Function<&ZQSocket::Update>("Update");
+    c.Constructor<ZQSocket()>();
+    c.ToString();
+    c.Var<&ZQSocket::mSocket>("mSocket");
+    c.Var<&ZQSocket::mMsg>("mMsg");
+    c.Property<&ZQSocket::GetIsConnecting, &ZQSocket::SetIsConnecting>("IsConnecting");
+    c.Property<&ZQSocket::GetConnectError, &ZQSocket::SetConnectError>("ConnectError");
+    c.Var<&ZQSocket::key>("key");
+    c.Var<&ZQSocket::sendIndex>("sendIndex");
+    c.Var<&ZQSocket::reciveindex>("reciveindex");
+    c.Var<&ZQSocket::uppercrctab>("uppercrctab");
+    c.ReadOnly<&ZQSocket::Connected>("Connected");
 }

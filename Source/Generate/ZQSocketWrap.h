@@ -2,10 +2,10 @@
 // The scripts' view of ZQSocket.
 
 namespace Lua {
-class LuaState;
+class LuaRegistrar;
 }
 
 class ZQSocketWrap {
 public:
-    static void Register(Lua::LuaState& L);
+    static void Register(Lua::LuaRegistrar& R);
 };

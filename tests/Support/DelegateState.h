@@ -23,7 +23,7 @@ inline std::vector<std::string> SplitModule(const std::string& module)
 
 // Opens `module` from the global table, runs `body` inside it, and closes it again.
 template <class F>
-void InModule(Lua::LuaState& L, const std::string& module, F&& body)
+void InModule(Lua::LuaRegistrar& L, const std::string& module, F&& body)
 {
     auto parts = SplitModule(module);
     for (const auto& part : parts)
@@ -34,7 +34,7 @@ void InModule(Lua::LuaState& L, const std::string& module, F&& body)
 }
 
 template <class... Rows>
-void RegisterAllDelegates(Lua::LuaState& L, DelegateRows<Rows...>)
+void RegisterAllDelegates(Lua::LuaRegistrar& L, DelegateRows<Rows...>)
 {
     std::set<std::string> done;
     auto one = [&](const char* module) {
@@ -44,7 +44,7 @@ void RegisterAllDelegates(Lua::LuaState& L, DelegateRows<Rows...>)
     (one(Rows::module), ...);
 }
 
-inline void RegisterDelegateModules(Lua::LuaState& L)
+inline void RegisterDelegateModules(Lua::LuaRegistrar& L)
 {
     RegisterAllDelegates(L, DelegateTable {});
 }

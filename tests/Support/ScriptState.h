@@ -3,6 +3,7 @@
 // given binding classes registered into the global table, and helpers to run chunks.
 
 #include "Lua/LuaFileLoaderBase.h"
+#include "Lua/LuaRegistrar.h"
 #include "Lua/LuaStack.h"
 #include "Lua/LuaState.h"
 
@@ -12,16 +13,16 @@
 
 class ScriptState {
 public:
-    using Register = void (*)(Lua::LuaState&);
+    using Register = void (*)(Lua::LuaRegistrar&);
 
     explicit ScriptState(std::initializer_list<Register> wraps = {})
     {
         loader_.AddSearchPath(SEASHELL_SOURCE_DIR "/Platform/Lua/lua/?.lua");
         state.OpenLibs();
-        state.BeginModule(nullptr);
+        registrar.BeginModule(nullptr);
         for (Register wrap : wraps)
-            wrap(state);
-        state.EndModule();
+            wrap(registrar);
+        registrar.EndModule();
         state.Start();
     }
 
@@ -34,7 +35,7 @@ public:
     {
         loader_.AddSearchPath(SEASHELL_SOURCE_DIR "/Platform/Lua/lua/?.lua");
         state.OpenLibs();
-        registry.bind(state);
+        registry.bind(registrar);
         state.Start();
     }
 
@@ -70,6 +71,8 @@ public:
     }
 
     Lua::LuaState state;
+    // What the given binding classes registered (the module tree the tests compare).
+    Lua::LuaRegistrar registrar {state};
 
 private:
     Lua::LuaFileLoaderBase loader_;

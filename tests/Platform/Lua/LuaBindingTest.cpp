@@ -4,7 +4,7 @@
 #include "Lua/LuaArray.h"
 #include "Lua/LuaFileLoaderBase.h"
 #include "Lua/LuaInt64.h"
-#include "Lua/LuaRegister.h"
+#include "Lua/LuaRegistrar.h"
 #include "Lua/LuaValueTypes.h"
 #include "Support/ScriptState.h"
 
@@ -57,42 +57,45 @@ struct Gadget : Engine::MonoBehaviour {
     int32_t level = 3;
 };
 
-void RegisterAll(Lua::LuaState& L)
+void RegisterAll(Lua::LuaRegistrar& R)
 {
     // The subclass first: its base is filled in afterwards.
-    L.BeginClass<Fancy, Widget>("Fancy");
-    L.Function<&Fancy::Shine>("Shine");
-    L.Constructor<Fancy()>();
-    L.ToString();
-    L.EndClass();
+    {
+        auto c = R.Class<Fancy, Widget>("Fancy");
+        c.Function<&Fancy::Shine>("Shine");
+        c.Constructor<Fancy()>();
+        c.ToString();
+    }
 
-    L.BeginClass<Widget>("Widget");
-    L.Function<&Widget::Add>("Add");
-    L.Function<&Widget::Kind, &Widget::KindText, &Widget::KindBytes>("Kind");
-    L.Function<&Widget::Scale, Lua::Default<&Widget::Scale, 3>>("Scale");
-    L.Function<&Widget::Twice>("Twice");
-    L.Function<&Widget::Echo>("Echo");
-    L.Function<&Widget::Negate>("Negate");
-    L.Function<&Widget::Size>("Size");
-    L.Function<&Widget::WithNul>("WithNul");
-    L.Function<&Widget::Big>("Big");
-    L.Function<&Widget::Up>("Up");
-    L.Function<&Widget::Same>("Same");
-    L.Constructor<Widget(), Widget(int32_t), Widget(std::string, int32_t)>();
-    L.ToString();
-    L.Var<&Widget::count>("count");
-    L.Var<&Widget::label>("label");
-    L.Var<&Widget::data>("data");
-    L.Var<&Widget::shared>("shared");
-    L.ReadOnly<&Widget::length>("length");
-    L.EndClass();
+    {
+        auto c = R.Class<Widget>("Widget");
+        c.Function<&Widget::Add>("Add");
+        c.Function<&Widget::Kind, &Widget::KindText, &Widget::KindBytes>("Kind");
+        c.Function<&Widget::Scale, Lua::Default<&Widget::Scale, 3>>("Scale");
+        c.Function<&Widget::Twice>("Twice");
+        c.Function<&Widget::Echo>("Echo");
+        c.Function<&Widget::Negate>("Negate");
+        c.Function<&Widget::Size>("Size");
+        c.Function<&Widget::WithNul>("WithNul");
+        c.Function<&Widget::Big>("Big");
+        c.Function<&Widget::Up>("Up");
+        c.Function<&Widget::Same>("Same");
+        c.Constructor<Widget(), Widget(int32_t), Widget(std::string, int32_t)>();
+        c.ToString();
+        c.Var<&Widget::count>("count");
+        c.Var<&Widget::label>("label");
+        c.Var<&Widget::data>("data");
+        c.Var<&Widget::shared>("shared");
+        c.ReadOnly<&Widget::length>("length");
+    }
 
-    L.BeginClass<Gadget, Engine::MonoBehaviour>("Gadget");
-    L.Function<&Gadget::Ping>("Ping");
-    L.Eq();
-    L.ToString();
-    L.Var<&Gadget::level>("level");
-    L.EndClass();
+    {
+        auto c = R.Class<Gadget, Engine::MonoBehaviour>("Gadget");
+        c.Function<&Gadget::Ping>("Ping");
+        c.Eq();
+        c.ToString();
+        c.Var<&Gadget::level>("level");
+    }
 }
 
 struct LuaBindingTest : ::testing::Test {

@@ -45,7 +45,6 @@ struct FormCase {
 const FormCase kForms[] = {
     {"byte array", "c:Crc('123456789')", 0x31C3},
     {"array object", "b = ZQByteArray.New(9); b:WriteBytes('123456789'); c:Crc(b.mByte)", 0x31C3},
-    {"table of bytes", "c:Crc({0x31, 0x32, 0x33, 0x34, 0x35, 0x36, 0x37, 0x38, 0x39})", 0x31C3},
     {"one byte at a time", "for i = 1, 9 do c:Crc(string.byte('123456789', i)) end", 0x31C3},
     {"a number keeps its low 8 bits", "c:Crc(257)", 0x1021},
     {"start value, then the array", "c.Value = 0xBEEF; c:Crc(0, '123456789')", 0x31C3},
@@ -116,6 +115,9 @@ const FailureCase kFailures[] = {
     {"c:Crc(nil)", "buf is none"},
     {"c:Crc(7, nil)", "buf is none"},
     {"c:Crc(true)", "invalid arguments to method: CRC16.Crc"},
+    // Bytes are a string or a byte array, never a table.
+    {"c:Crc({0x31, 0x32})", "invalid arguments to method: CRC16.Crc"},
+    {"c:Crc(0, {0x31, 0x32})", "string or byte[] expected, got table"},
     {"c.uppercrctab = {1, 2, 3}; c:Crc(1)", "uppercrctab must hold 256 entries"},
     {"c.uppercrctab = nil; c:Crc('a')", "uppercrctab must hold 256 entries"},
 };

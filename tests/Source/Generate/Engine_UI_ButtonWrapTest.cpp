@@ -16,7 +16,7 @@
 namespace {
 
 // The button's classes in their modules, as the module tree places them.
-void ButtonTree(Lua::LuaState& L)
+void ButtonTree(Lua::LuaRegistrar& L)
 {
     RegisterDelegateModules(L);
     InModule(L, "Engine.Events", [&] {

@@ -58,7 +58,7 @@ std::string FirstDifference(const std::string& expected, const std::string& actu
 TEST(LuaBinder, TreeMatchesTheGoldenFile)
 {
     ScriptState s(WholeTree());
-    std::string tree = s.state.DumpTree();
+    std::string tree = s.registrar.DumpTree();
     const char* update = std::getenv("SEASHELL_UPDATE_GOLDEN");
     if (update && std::string(update) == "1") {
         std::ofstream(kGoldenTree, std::ios::binary) << tree;
@@ -75,7 +75,7 @@ TEST(LuaBinder, TreeMatchesTheGoldenFile)
 TEST(LuaBinder, CountsModulesAndRegistrationsOfBindOnly)
 {
     ScriptState s(WholeTree());
-    const auto& counts = s.state.Counts();
+    const auto& counts = s.registrar.Counts();
     EXPECT_EQ(counts.modules, 48);
     EXPECT_EQ(counts.registrations, kRegistrations);
     EXPECT_EQ(counts.functions, 148);
@@ -146,7 +146,7 @@ TEST(LuaBinder, TwoStatesSeeTheSameTree)
     )lua";
     ScriptState login(WholeTree());
     ScriptState main(WholeTree());
-    EXPECT_EQ(login.state.DumpTree(), main.state.DumpTree());
+    EXPECT_EQ(login.registrar.DumpTree(), main.registrar.DumpTree());
     for (ScriptState* s : {&login, &main}) {
         EXPECT_TRUE(s->True(std::string("(function() ") + kReaches + " end)()"));
         EXPECT_TRUE(s->True("Button8Y == nil and type(Engine.UI.Text) == 'table'"));

@@ -1,11 +1,11 @@
 #pragma once
 // Draws a sprite.
 
-#include "Engine/Component.h"
+#include "Engine/Renderer.h"
 
 namespace Engine {
 
-class SpriteRenderer : public Component {
+class SpriteRenderer : public Renderer {
 public:
 };
 

@@ -1,11 +1,11 @@
 #pragma once
 // A texture image.
 
-#include "Engine/Object.h"
+#include "Engine/Texture.h"
 
 namespace Engine {
 
-class Texture2D : public Object {
+class Texture2D : public Texture {
 public:
 };
 

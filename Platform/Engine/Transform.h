@@ -13,7 +13,7 @@ namespace Engine {
 
 enum class Space : int32_t { World = 0, Self = 1 };
 
-class Transform final : public Component {
+class Transform : public Component {
 public:
     Transform() = default;
 

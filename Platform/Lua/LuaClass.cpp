@@ -163,6 +163,9 @@ ClassInfo* NamedClass(const std::string& fullName)
     if (!slot) {
         StandIns().push_back(std::make_unique<ClassInfo>());
         slot = StandIns().back().get();
+        // A class known by name only has no object of its own: the address of a subclass's
+        // object, cast to the nearest base with a C++ type below it, passes through unchanged.
+        slot->toBase = [](void* p) { return p; };
         slot->fullName = fullName;
         size_t dot = fullName.rfind('.');
         slot->name = dot == std::string::npos ? fullName : fullName.substr(dot + 1);

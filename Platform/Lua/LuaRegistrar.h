@@ -91,9 +91,11 @@ public:
     };
 
     // A class of C++ type T, whose instances reach scripts with its metatable; `Base` is the
-    // bound base class (the language's root object class when it has none).
+    // bound base class (the language's root object class when it has none). An outside class
+    // names its script-side base as `scriptBase` when that base is known by name only: `Base` is
+    // then the nearest base of T along that chain that has a C++ type.
     template <class T, class Base = SystemObject>
-    [[nodiscard]] ClassBuilder Class(const char* name);
+    [[nodiscard]] ClassBuilder Class(const char* name, const ClassInfo* scriptBase = nullptr);
     // A class known by name only (outside types the stand-in does not model).
     [[nodiscard]] ClassBuilder Class(const char* name, ClassInfo* cls, const ClassInfo* base);
     [[nodiscard]] ClassBuilder StaticLib(const char* name);
@@ -133,7 +135,7 @@ private:
 };
 
 template <class T, class Base>
-LuaRegistrar::ClassBuilder LuaRegistrar::Class(const char* name)
+LuaRegistrar::ClassBuilder LuaRegistrar::Class(const char* name, const ClassInfo* scriptBase)
 {
     static_assert(std::is_same_v<Base, SystemObject> || std::is_base_of_v<Base, T>, "a class's base is its base");
     ClassInfo& cls = ClassOf<T>();
@@ -142,10 +144,10 @@ LuaRegistrar::ClassBuilder LuaRegistrar::Class(const char* name)
     if constexpr (std::is_base_of_v<Engine::Object, T>) cls.toEngine = &EngineObjectOf<T>;
     if constexpr (std::is_base_of_v<Base, T> && !std::is_same_v<Base, T>)
         cls.toBase = [](void* p) -> void* { return static_cast<Base*>(static_cast<T*>(p)); };
-    ClassInfo& base = ClassOf<Base>();
-    cls.base = &base;
+    const ClassInfo* base = scriptBase ? scriptBase : &ClassOf<Base>();
+    cls.base = base;
     if constexpr (std::is_polymorphic_v<T>) RecordDynamicType(typeid(T), &cls);
-    return BeginEntry("class", name, &cls, &base);
+    return BeginEntry("class", name, &cls, base);
 }
 
 } // namespace Lua

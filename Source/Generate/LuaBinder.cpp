@@ -1,9 +1,33 @@
 #include "Source/Generate/LuaBinder.h"
 
 #include "Engine/Application.h"
+#include "Engine/AsyncOperation.h"
+#include "Engine/AudioClip.h"
+#include "Engine/Camera.h"
+#include "Engine/CertificateHandler.h"
+#include "Engine/DownloadHandler.h"
+#include "Engine/EventSystems/RaycastResult.h"
+#include "Engine/Font.h"
+#include "Engine/RectOffset.h"
+#include "Engine/RectTransform.h"
+#include "Engine/Renderer.h"
+#include "Engine/SpriteRenderer.h"
+#include "Engine/System/Collections/Hashtable.h"
+#include "Engine/Texture.h"
+#include "Engine/Texture2D.h"
+#include "Engine/UI/InputField.h"
+#include "Engine/UI/LayoutElement.h"
+#include "Engine/WebRequest.h"
+#include "Engine/WebRequestAsyncOperation.h"
 #include "Lua/LuaHostBase.h"
 #include "Lua/LuaLog.h"
 #include "Lua/LuaRegistrar.h"
+#include "SDK/BoneMotion/BoneMotionCallbacks.h"
+#include "SDK/InlineSprite/InlineSprite.h"
+#include "SDK/Motion/Tween.h"
+#include "SDK/Skeleton/SkeletonCallbacks.h"
+#include "SDK/Skeleton/SkeletonTypes.h"
+#include "SDK/Voice/VoiceTypes.h"
 #include "Source/Generate/CRC16Wrap.h"
 #include "Source/Generate/ConfigWrap.h"
 #include "Source/Generate/GameUtilWrap.h"
@@ -33,6 +57,14 @@ using K = Row::Kind;
 
 constexpr const char* kObject = "System.Object";
 
+// An outside class joined to the stand-in's type T for it, so objects of T reaching scripts carry
+// their class; B is T's nearest base along the script-side chain that has a C++ type.
+template <class T, class B = Lua::SystemObject>
+void Join(Lua::LuaRegistrar& R, const char* name, const char* base)
+{
+    (void)R.Class<T, B>(name, Lua::NamedClass(base));
+}
+
 // The module tree, in registration order. Outside classes name their base by its full name; a
 // base may come later in the table. The shell's own classes are `Wrapped` rows whose binding
 // class is filled in as each class arrives.
@@ -43,7 +75,7 @@ const Row kTree[] = {
     {K::Class, "Dictionary_string_object", "System.Collections.Dictionary"},
     {K::Class, "Dictionary_string_string", "System.Collections.Dictionary"},
     {K::Class, "PointerEventData", "Engine.EventSystems.BaseEventData"},
-    {K::Class, "RaycastResult", kObject},
+    {K::Class, "RaycastResult", kObject, nullptr, &Join<Engine::EventSystems::RaycastResult>},
     {K::Class, "EventSystem", "Engine.EventSystems.UIBehaviour"},
     {K::Class, "SubmitEvent", "Engine.Events.Event_string"},
     {K::StaticLib, "LuaDebugLog"},
@@ -55,12 +87,13 @@ const Row kTree[] = {
     {K::Wrapped, "MaskControl"},
     {K::Wrapped, "MultilanguageImageHelper"},
     {K::Wrapped, "InputEmojiFliterScript"},
-    {K::Class, "WebRequest", kObject},
-    {K::Class, "WebRequestAsyncOperation", "Engine.AsyncOperation"},
+    {K::Class, "WebRequest", kObject, nullptr, &Join<Engine::WebRequest>},
+    {K::Class, "WebRequestAsyncOperation", "Engine.AsyncOperation", nullptr,
+        &Join<Engine::WebRequestAsyncOperation, Engine::AsyncOperation>},
     {K::Class, "Uri", kObject},
     {K::Class, "UploadHandler", kObject},
-    {K::Class, "DownloadHandler", kObject},
-    {K::Class, "CertificateHandler", kObject},
+    {K::Class, "DownloadHandler", kObject, nullptr, &Join<Engine::DownloadHandler>},
+    {K::Class, "CertificateHandler", kObject, nullptr, &Join<Engine::CertificateHandler>},
     {K::Class, "DownloadHandlerBuffer", "DownloadHandler"},
     {K::Wrapped, "CRC16", nullptr, &CRC16Wrap::Register},
     {K::Class, "InlineSpriteGraphic", "Engine.UI.MaskableGraphic"},
@@ -68,7 +101,7 @@ const Row kTree[] = {
     {K::Wrapped, "DragScript"},
     {K::Wrapped, "GhostTrailScript"},
     {K::Wrapped, "MergeRayMarch"},
-    {K::Class, "Camera", "Engine.Behaviour"},
+    {K::Class, "Camera", "Engine.Behaviour", nullptr, &Join<Engine::Camera, Engine::Behaviour>},
     {K::Wrapped, "GameObject", nullptr, &Engine_GameObjectWrap::Register},
     {K::Wrapped, "Application", nullptr, &Engine_ApplicationWrap::Register},
     {K::StaticLib, "SleepTimeout"},
@@ -101,8 +134,8 @@ const Row kTree[] = {
     {K::Wrapped, "PathFindManager"},
     {K::Class, "InlineSpriteManager", "Engine.MonoBehaviour"},
     {K::Class, "InlineSpriteAsset", "Engine.ScriptableObject"},
-    {K::Class, "InlineSpriteInfo", kObject},
-    {K::Class, "InlineSpriteGroup", kObject},
+    {K::Class, "InlineSpriteInfo", kObject, nullptr, &Join<InlineSpriteInfo>},
+    {K::Class, "InlineSpriteGroup", kObject, nullptr, &Join<InlineSpriteGroup>},
     {K::Enum, "FontStyle"},
     {K::Enum, "TextClipping"},
     {K::StaticLib, "File"},
@@ -122,7 +155,7 @@ const Row kTree[] = {
     {K::Module, "Engine"},
     {K::Wrapped, "Component", nullptr, &Engine_ComponentWrap::Register},
     {K::Wrapped, "Transform", nullptr, &Engine_TransformWrap::Register},
-    {K::Class, "RectTransform", "Engine.Transform"},
+    {K::Class, "RectTransform", "Engine.Transform", nullptr, &Join<Engine::RectTransform, Engine::Transform>},
     {K::Wrapped, "Behaviour", nullptr, &Engine_BehaviourWrap::Register},
     {K::Wrapped, "MonoBehaviour", nullptr, &Engine_MonoBehaviourWrap::Register},
     {K::Class, "TrackedReference", kObject},
@@ -130,18 +163,18 @@ const Row kTree[] = {
     {K::Class, "Material", "Engine.Object"},
     {K::Class, "MaterialPropertyBlock", kObject},
     {K::Class, "Shader", "Engine.Object"},
-    {K::Class, "Texture", "Engine.Object"},
-    {K::Class, "Texture2D", "Engine.Texture"},
+    {K::Class, "Texture", "Engine.Object", nullptr, &Join<Engine::Texture, Engine::Object>},
+    {K::Class, "Texture2D", "Engine.Texture", nullptr, &Join<Engine::Texture2D, Engine::Texture>},
     {K::Class, "RenderTexture", "Engine.Texture"},
     {K::Class, "Cubemap", "Engine.Texture"},
     {K::Class, "WebCamTexture", "Engine.Texture"},
     {K::Class, "Sprite", "Engine.Object"},
     {K::Class, "Mesh", "Engine.Object"},
     {K::Class, "MeshFilter", "Engine.Component"},
-    {K::Class, "Renderer", "Engine.Component"},
+    {K::Class, "Renderer", "Engine.Component", nullptr, &Join<Engine::Renderer, Engine::Component>},
     {K::Class, "MeshRenderer", "Engine.Renderer"},
     {K::Class, "SkinnedMeshRenderer", "Engine.Renderer"},
-    {K::Class, "SpriteRenderer", "Engine.Renderer"},
+    {K::Class, "SpriteRenderer", "Engine.Renderer", nullptr, &Join<Engine::SpriteRenderer, Engine::Renderer>},
     {K::Class, "LineRenderer", "Engine.Renderer"},
     {K::Class, "TrailRenderer", "Engine.Renderer"},
     {K::Class, "ParticleSystem", "Engine.Component"},
@@ -159,7 +192,7 @@ const Row kTree[] = {
     {K::Class, "Keyframe", kObject},
     {K::Class, "AudioSource", "Engine.Behaviour"},
     {K::Class, "AudioListener", "Engine.Behaviour"},
-    {K::Class, "AudioClip", "Engine.Object"},
+    {K::Class, "AudioClip", "Engine.Object", nullptr, &Join<Engine::AudioClip, Engine::Object>},
     {K::Class, "Collider", "Engine.Component"},
     {K::Class, "BoxCollider", "Engine.Collider"},
     {K::Class, "SphereCollider", "Engine.Collider"},
@@ -176,13 +209,14 @@ const Row kTree[] = {
     {K::Class, "Canvas", "Engine.Behaviour"},
     {K::Class, "CanvasGroup", "Engine.Behaviour"},
     {K::Class, "CanvasRenderer", "Engine.Component"},
-    {K::Class, "Font", "Engine.Object"},
+    {K::Class, "Font", "Engine.Object", nullptr, &Join<Engine::Font, Engine::Object>},
     {K::Class, "TextAsset", "Engine.Object"},
     {K::Class, "TextMesh", "Engine.Component"},
-    {K::Class, "RectOffset", kObject},
+    {K::Class, "RectOffset", kObject, nullptr, &Join<Engine::RectOffset>},
     {K::Class, "AssetBundle", "Engine.Object"},
     {K::Class, "AssetBundleManifest", "Engine.Object"},
-    {K::Class, "AsyncOperation", "Engine.YieldInstruction"},
+    {K::Class, "AsyncOperation", "Engine.YieldInstruction", nullptr,
+        &Join<Engine::AsyncOperation, Engine::YieldInstruction>},
     {K::Class, "AssetBundleCreateRequest", "Engine.AsyncOperation"},
     {K::Class, "AssetBundleRequest", "Engine.AsyncOperation"},
     {K::Class, "ResourceRequest", "Engine.AsyncOperation"},
@@ -227,11 +261,12 @@ const Row kTree[] = {
     {K::Class, "Slider", "Engine.UI.Selectable"},
     {K::Class, "Scrollbar", "Engine.UI.Selectable"},
     {K::Class, "Dropdown", "Engine.UI.Selectable"},
-    {K::Class, "InputField", "Engine.UI.Selectable"},
+    {K::Class, "InputField", "Engine.UI.Selectable", nullptr, &Join<Engine::UI::InputField, Engine::MonoBehaviour>},
     {K::Class, "ScrollRect", "Engine.EventSystems.UIBehaviour"},
     {K::Class, "Mask", "Engine.EventSystems.UIBehaviour"},
     {K::Class, "RectMask2D", "Engine.EventSystems.UIBehaviour"},
-    {K::Class, "LayoutElement", "Engine.EventSystems.UIBehaviour"},
+    {K::Class, "LayoutElement", "Engine.EventSystems.UIBehaviour", nullptr,
+        &Join<Engine::UI::LayoutElement, Engine::MonoBehaviour>},
     {K::Class, "LayoutGroup", "Engine.EventSystems.UIBehaviour"},
     {K::Class, "HorizontalOrVerticalLayoutGroup", "Engine.UI.LayoutGroup"},
     {K::Class, "HorizontalLayoutGroup", "Engine.UI.HorizontalOrVerticalLayoutGroup"},
@@ -353,7 +388,7 @@ const Row kTree[] = {
     {K::StaticLib, "Path"},
     {K::End},
     {K::Module, "Collections"},
-    {K::Class, "Hashtable", kObject},
+    {K::Class, "Hashtable", kObject, nullptr, &Join<System::Collections::Hashtable>},
     {K::Module, "Generic"},
     {K::Class, "List_int", "System.Collections.List"},
     {K::Class, "List_float", "System.Collections.List"},
@@ -383,7 +418,7 @@ const Row kTree[] = {
     {K::Class, "AnimationState", kObject},
     {K::Class, "AnimationData", kObject},
     {K::Class, "AnimationConfig", kObject},
-    {K::Class, "EventObject", kObject},
+    {K::Class, "EventObject", kObject, nullptr, &Join<BoneMotion::EventObject>},
     {K::Class, "Factory", kObject},
     {K::Class, "WorldClock", kObject},
     {K::Delegates, "BoneMotion"},
@@ -395,7 +430,7 @@ const Row kTree[] = {
     // The tweening library.
     {K::Module, "Motion"},
     {K::Module, "Tweening"},
-    {K::Class, "Tween", kObject},
+    {K::Class, "Tween", kObject, nullptr, &Join<Motion::Tweening::Tween>},
     {K::Class, "Tweener", "Motion.Tweening.Tween"},
     {K::Class, "Sequence", "Motion.Tweening.Tween"},
     {K::Class, "TweenParams", kObject},
@@ -454,11 +489,13 @@ const Row kTree[] = {
     // The first skeletal-animation runtime.
     {K::Module, "Skeleton"},
     {K::Class, "AnimationState", kObject},
-    {K::Class, "TrackEntry", kObject},
+    {K::Class, "TrackEntry", kObject, nullptr, &Join<Skeleton::TrackEntry>},
     {K::Module, "Engine"},
     {K::Class, "SkeletonRenderer", "Engine.MonoBehaviour"},
-    {K::Class, "SkeletonAnimation", "Skeleton.Engine.SkeletonRenderer"},
-    {K::Class, "SkeletonGraphic", "Engine.UI.MaskableGraphic"},
+    {K::Class, "SkeletonAnimation", "Skeleton.Engine.SkeletonRenderer", nullptr,
+        &Join<Skeleton::Engine::SkeletonAnimation>},
+    {K::Class, "SkeletonGraphic", "Engine.UI.MaskableGraphic", nullptr,
+        &Join<Skeleton::Engine::SkeletonGraphic, Engine::MonoBehaviour>},
     {K::Delegates, "Skeleton.Engine"},
     {K::Module, "SkeletonGraphic"},
     {K::Delegates, "Skeleton.Engine.SkeletonGraphic"},
@@ -474,7 +511,7 @@ const Row kTree[] = {
     {K::Class, "VoiceEngine", kObject},
     {K::Class, "VoiceRoom", kObject},
     {K::Class, "VoiceAuth", kObject},
-    {K::Class, "MemberInfo", kObject},
+    {K::Class, "MemberInfo", kObject, nullptr, &Join<Voice::MemberInfo>},
     {K::Enum, "CompletionCode"},
     {K::Module, "Native"},
     {K::Class, "NativeVoice", kObject},
@@ -522,7 +559,10 @@ void LuaBinder::Bind(Lua::LuaRegistrar& R)
             R.EndModule();
             break;
         case K::Class:
-            (void)R.Class(row.name, Lua::NamedClass(R.QualifiedName(row.name)), Lua::NamedClass(row.base));
+            if (row.join)
+                row.join(R, row.name, row.base);
+            else
+                (void)R.Class(row.name, Lua::NamedClass(R.QualifiedName(row.name)), Lua::NamedClass(row.base));
             break;
         case K::Enum:
             (void)R.Enum(row.name);

@@ -27,7 +27,8 @@ public:
         enum class Kind : uint8_t {
             Module, // opens `name` inside the current module (null: the global table)
             End, // closes the current module
-            Class, // an outside class with no members of its own, `base` its base's full name
+            Class, // an outside class with no members of its own, `base` its base's full name; `join`
+                   // ties it to the stand-in's type for it, where there is one
             Enum,
             StaticLib,
             Wrapped, // a class registered by its binding class `wrap` (null until that class exists)
@@ -37,5 +38,6 @@ public:
         const char* name;
         const char* base = nullptr;
         void (*wrap)(Lua::LuaRegistrar&) = nullptr;
+        void (*join)(Lua::LuaRegistrar&, const char* name, const char* base) = nullptr;
     };
 };

@@ -141,7 +141,7 @@ struct Stack<std::shared_ptr<std::vector<T>>> {
         }
         Box* box = ToBox(L, i);
         if (!box || box->handle.cls != &ArrayClass<T>()) {
-            if (kBytes) ArgError(L, i, "string or byte[]", box ? Canonical(box->handle.cls)->name : TypeName(L, i));
+            if (kBytes) ArgError(L, i, "string or byte[]", ValueTypeName(L, i));
             ObjectArgError(L, i, &ArrayClass<T>());
         }
         // C++ holds the array from here on: a later push must find this Lua value.

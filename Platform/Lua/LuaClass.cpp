@@ -346,11 +346,24 @@ void PushHandle(lua_State* L, ObjectHandle handle)
     if (!PushCached(L, handle)) PushNewBox(L, std::move(handle), true);
 }
 
-void ObjectArgError(lua_State* L, int index, const ClassInfo* expected)
+std::string ValueTypeName(lua_State* L, int index)
 {
     Box* box = ToBox(L, index);
-    ArgError(
-        L, index, Canonical(expected)->name, box ? Canonical(box->handle.cls)->name : std::string(TypeName(L, index)));
+    return box ? Canonical(box->handle.cls)->name : std::string(TypeName(L, index));
+}
+
+void ObjectArgError(lua_State* L, int index, const ClassInfo* expected)
+{
+    ArgError(L, index, Canonical(expected)->name, ValueTypeName(L, index));
+}
+
+// Beside the boxes, so a box passed for an address is named by its class.
+void* Stack<void*>::Check(lua_State* L, int i)
+{
+    int t = lua_type(L, i);
+    if (t == LUA_TNIL || t == LUA_TNONE) return nullptr;
+    if (t != LUA_TLIGHTUSERDATA) ArgError(L, i, "light userdata", ValueTypeName(L, i));
+    return lua_touserdata(L, i);
 }
 
 int ToStringThunk(lua_State* L)

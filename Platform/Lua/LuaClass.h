@@ -34,12 +34,15 @@ struct ClassInfo {
 // Root of classes that have no bound base of their own (the language's root object class).
 struct SystemObject { };
 
-// The class of a C++ type: one entry per type for the whole process.
+// The class of a C++ type: one entry per type for the whole process, constant-initialised so a
+// lookup is an address (no guard, no call) and is valid during static initialisation.
+template <class T>
+constinit inline ClassInfo kClassOf {};
+
 template <class T>
 ClassInfo& ClassOf()
 {
-    static ClassInfo info;
-    return info;
+    return kClassOf<T>;
 }
 
 // Classes by full name ("Engine.GameObject"), process-wide. A name used (as a base) before its
@@ -161,6 +164,8 @@ void PushMetatable(lua_State* L, const ClassInfo* cls);
 
 // "{0} expected, got {1}" for an object position.
 [[noreturn]] void ObjectArgError(lua_State* L, int index, const ClassInfo* expected);
+// What a type error says the value at `index` is: a bound object's class name, else its Lua type.
+std::string ValueTypeName(lua_State* L, int index);
 
 // The engine object of a T at `p`.
 template <class T>

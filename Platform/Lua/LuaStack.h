@@ -186,13 +186,7 @@ struct Stack<void*> {
         int t = lua_type(L, i);
         return t == LUA_TNIL || t == LUA_TLIGHTUSERDATA;
     }
-    static void* Check(lua_State* L, int i)
-    {
-        int t = lua_type(L, i);
-        if (t == LUA_TNIL || t == LUA_TNONE) return nullptr;
-        if (t != LUA_TLIGHTUSERDATA) ArgError(L, i, "light userdata");
-        return lua_touserdata(L, i);
-    }
+    static void* Check(lua_State* L, int i); // beside the boxes, which it names in errors
 };
 
 template <>

@@ -161,6 +161,24 @@ int PushResult(lua_State* L, R&& value)
     return 1;
 }
 
+// The arguments of one call. Braced initialisation of an aggregate reads them left to right, each
+// straight into its slot: no argument is moved or copied on its way to the call.
+template <size_t I, class T>
+struct ArgSlot {
+    T value;
+};
+template <class Seq, class... T>
+struct ArgPack;
+template <size_t... I, class... T>
+struct ArgPack<std::index_sequence<I...>, T...> : ArgSlot<I, T>... {
+};
+
+template <size_t I, class T>
+T&& Take(ArgSlot<I, T>& slot)
+{
+    return std::move(slot.value);
+}
+
 template <auto F, size_t... I>
 int InvokeWith(lua_State* L, std::index_sequence<I...>)
 {
@@ -169,23 +187,22 @@ int InvokeWith(lua_State* L, std::index_sequence<I...>)
     constexpr int first = Tr::member ? 2 : 1;
     if constexpr (Tr::member) {
         auto* self = CheckSelf<typename Tr::Class>(L, 1);
-        // Braced initialisation reads the arguments left to right.
-        std::tuple<Decay<std::tuple_element_t<I, Args>>...> args {
-            Check<Decay<std::tuple_element_t<I, Args>>>(L, first + static_cast<int>(I))...};
+        [[maybe_unused]] ArgPack<std::index_sequence<I...>, Decay<std::tuple_element_t<I, Args>>...> args {
+            {Check<Decay<std::tuple_element_t<I, Args>>>(L, first + static_cast<int>(I))}...};
         if constexpr (std::is_void_v<typename Tr::Result>) {
-            (self->*F)(std::move(std::get<I>(args))...);
+            (self->*F)(Take<I>(args)...);
             return 0;
         } else {
-            return PushResult(L, (self->*F)(std::move(std::get<I>(args))...));
+            return PushResult(L, (self->*F)(Take<I>(args)...));
         }
     } else {
-        std::tuple<Decay<std::tuple_element_t<I, Args>>...> args {
-            Check<Decay<std::tuple_element_t<I, Args>>>(L, first + static_cast<int>(I))...};
+        [[maybe_unused]] ArgPack<std::index_sequence<I...>, Decay<std::tuple_element_t<I, Args>>...> args {
+            {Check<Decay<std::tuple_element_t<I, Args>>>(L, first + static_cast<int>(I))}...};
         if constexpr (std::is_void_v<typename Tr::Result>) {
-            F(std::move(std::get<I>(args))...);
+            F(Take<I>(args)...);
             return 0;
         } else {
-            return PushResult(L, F(std::move(std::get<I>(args))...));
+            return PushResult(L, F(Take<I>(args)...));
         }
     }
 }

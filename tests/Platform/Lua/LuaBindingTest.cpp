@@ -40,6 +40,9 @@ struct Widget : std::enable_shared_from_this<Widget> {
     static int64_t Big() { return int64_t(1) << 40; }
     static Engine::Vector3 Up(Engine::Vector3 v) { return v + Engine::Vector3 {0, 1, 0}; }
     static std::shared_ptr<Widget> Same(std::shared_ptr<Widget> w) { return w; }
+    static void* Here() { return &shared; }
+    static void* Null() { return nullptr; }
+    static bool IsHere(void* p) { return p == &shared; }
     int32_t length() const { return count * 10; }
 
     int32_t count = 0;
@@ -80,6 +83,9 @@ void RegisterAll(Lua::LuaRegistrar& R)
         c.Function<&Widget::Big>("Big");
         c.Function<&Widget::Up>("Up");
         c.Function<&Widget::Same>("Same");
+        c.Function<&Widget::Here>("Here");
+        c.Function<&Widget::Null>("Null");
+        c.Function<&Widget::IsHere>("IsHere");
         c.Constructor<Widget(), Widget(int32_t), Widget(std::string, int32_t)>();
         c.ToString();
         c.Var<&Widget::count>("count");
@@ -184,6 +190,47 @@ TEST_F(LuaBindingTest, ConversionsFollowTheDeclaredTypes)
         SCOPED_TRACE(expression);
         EXPECT_TRUE(True(expression));
     }
+}
+
+// Byte parameters take a text or a byte array and nothing else; native addresses cross as light
+// userdata both ways, null included, so a script can hand a null pointer back.
+TEST_F(LuaBindingTest, BytesAndPointersCrossAsDeclared)
+{
+    const char* kTrue[] = {
+        "Widget.Size('abc') == 3",
+        "Widget.Size(Widget.New().data) == -1",
+        "type(Widget.Here()) == 'userdata' and Widget.IsHere(Widget.Here())",
+        "type(Widget.Null()) == 'userdata' and Widget.Null() ~= nil",
+        "not Widget.IsHere(Widget.Null()) and not Widget.IsHere(nil)",
+    };
+    for (const char* expression : kTrue) {
+        SCOPED_TRACE(expression);
+        EXPECT_TRUE(True(expression));
+    }
+    const ErrorCase kErrors[] = {
+        {"Widget.Size({})", "string or byte[] expected, got table"},
+        {"Widget.Size(5)", "string or byte[] expected, got number"},
+        {"Widget.Size(true)", "string or byte[] expected, got boolean"},
+        {"Widget.Size(Widget.New())", "string or byte[] expected, got Widget"},
+        {"Widget.IsHere(5)", "light userdata expected, got number"},
+        {"Widget.IsHere(Widget.New())", "light userdata expected, got Widget"},
+    };
+    for (const auto& c : kErrors) {
+        SCOPED_TRACE(c.code);
+        std::string error = Run(c.code);
+        EXPECT_NE(error.find(c.message), std::string::npos) << error;
+    }
+}
+
+// A native failure is kept, with the script's traceback, until the next call from outside.
+TEST_F(LuaBindingTest, NativeFailureIsKeptAsTheLastError)
+{
+    EXPECT_EQ(state.LastError(), "");
+    EXPECT_NE(Run("local function caller() Widget.Twice({}) end caller()"), "");
+    const std::string& last = state.LastError();
+    EXPECT_NE(last.find("number expected, got table"), std::string::npos) << last;
+    EXPECT_NE(last.find("stack traceback:"), std::string::npos) << last;
+    EXPECT_NE(last.find("caller"), std::string::npos) << last;
 }
 
 TEST_F(LuaBindingTest, SameObjectSameLuaValue)

@@ -1,8 +1,10 @@
 #include "Lua/LuaStack.h"
 #include "Lua/LuaState.h"
+#include "Lua/LuaValue.h"
 
 #include <gtest/gtest.h>
 
+#include <any>
 #include <thread>
 
 using Lua::LuaException;
@@ -42,6 +44,25 @@ TEST_F(LuaFunctionTest, StackIsRestoredAfterAFailedCall)
         EXPECT_NE(std::string(e.what()).find("stack traceback"), std::string::npos);
     }
     EXPECT_EQ(lua_gettop(L), top);
+}
+
+// An argument that cannot cross ends the call before it starts: nothing runs, the stack is as it
+// was, and the reference can be called again.
+TEST_F(LuaFunctionTest, ArgumentThatCannotCrossLeavesTheStackAsItWas)
+{
+    struct Opaque { };
+    auto count = Define("count", "calls = 0 function count(...) calls = calls + 1 end");
+    int top = lua_gettop(L);
+    try {
+        count.Call(1, std::any(Opaque {}), 3);
+        FAIL() << "no error";
+    } catch (const LuaException& e) {
+        EXPECT_NE(std::string(e.what()).find("cannot be passed to a script"), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(lua_gettop(L), top);
+    count.Call(1, 2, 3);
+    EXPECT_EQ(lua_gettop(L), top);
+    state->DoString("assert(calls == 1)");
 }
 
 TEST_F(LuaFunctionTest, WrongResultKindEndsTheCallAndNamesTheKinds)

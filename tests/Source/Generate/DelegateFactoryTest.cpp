@@ -134,6 +134,82 @@ TEST_F(DelegateFactoryTest, RemovedAndAddedAgainStillCalls)
     EXPECT_EQ(Heard(listeners), "f");
 }
 
+struct ErrorCase {
+    const char* name;
+    const char* code;
+    const char* error;
+};
+
+struct OperatorCase {
+    const char* code; // leaves the combined callback in `d`
+    const char* heard;
+};
+
+// Scripts combine callbacks with + and take one away with -: functions are made into callbacks of
+// the other side's type, and removal follows the same rules as the factory's.
+TEST_F(DelegateFactoryTest, ScriptsCombineAndRemoveWithOperators)
+{
+    const OperatorCase kCases[] = {
+        {"d = System.Action(a) + b", "ab"},
+        {"d = b + System.Action(a)", "ba"},
+        {"d = System.Action(a) + System.Action(b)", "ab"},
+        {"d = System.Action(a) + nil", "a"},
+        {"d = System.Action(a, t1) + a", "a1a"},
+        {"d = (System.Action(a) + b) - a", "b"},
+        {"d = (System.Action(a, t1) + System.Action(a, t2)) - System.Action(a, t2)", "a1"},
+        {"d = System.Action(a) - b", "a"},
+        {"d = System.Action(a) - System.Action(b)", "a"},
+        {"d = System.Action(a) - nil", "a"},
+        {"d = System.Action(a) - a", ""},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.code);
+        ASSERT_EQ(s.Run(c.code), "");
+        EXPECT_EQ(Heard(s.Eval<Action>("d")), c.heard);
+        if (!*c.heard) {
+            EXPECT_TRUE(s.True("d == nil"));
+        }
+    }
+    ASSERT_EQ(s.Run("d = System.Action(a) d = d + b d = d - a d = d - b"), "");
+    EXPECT_TRUE(s.True("d == nil"));
+
+    const ErrorCase kErrors[] = {
+        {"types that differ", "local d = System.Action(a) + System.Predicate_int(function() return true end)",
+            "Delegates must be of the same type."},
+        {"taking away a callback of another type",
+            "local d = System.Action(a) - System.Predicate_int(function() return true end)",
+            "Delegates must be of the same type."},
+        {"a number added", "local d = System.Action(a) + 1", "expected, got number"},
+        {"a table taken away", "local d = System.Action(a) - {}", "expected, got table"},
+    };
+    for (const auto& c : kErrors) {
+        SCOPED_TRACE(c.name);
+        std::string error = s.Run(c.code);
+        EXPECT_NE(error.find(c.error), std::string::npos) << error;
+    }
+}
+
+// A callback's script error carries the native failure that caused it, with that failure's own
+// traceback; the record is used up by the report.
+TEST_F(DelegateFactoryTest, FailedCallbackCarriesTheLastNativeError)
+{
+    ASSERT_EQ(s.Run("function broken() local inner = System.Action(1) end"), "");
+    Action d = Make(Fn("broken"));
+    std::string error = ErrorText([&] { d(); });
+    size_t first = error.find("function expected, got number");
+    ASSERT_NE(first, std::string::npos) << error;
+    EXPECT_NE(error.find("function expected, got number", first + 1), std::string::npos) << error;
+    size_t trace = error.find("stack traceback:");
+    ASSERT_NE(trace, std::string::npos) << error;
+    EXPECT_NE(error.find("stack traceback:", trace + 1), std::string::npos) << error;
+    EXPECT_EQ(s.state.LastError(), "");
+    // A later failure that is the script's own carries nothing older.
+    ASSERT_EQ(s.Run("function plain() error('plain failure') end"), "");
+    error = ErrorText([&] { Make(Fn("plain"))(); });
+    EXPECT_NE(error.find("plain failure"), std::string::npos) << error;
+    EXPECT_EQ(error.find("function expected"), std::string::npos) << error;
+}
+
 struct ResultCase {
     const char* returned;
     double expected;
@@ -167,12 +243,6 @@ TEST_F(DelegateFactoryTest, ResultsConvertToTheCallbacksResultKind)
     EXPECT_TRUE(s.True("args[1] == 'abc' and args[2] == 2 and args[3] == 65"));
     ExpectResults<Motion::Tweening::Core::Getter_uint>(s, "Motion.Tweening.Core.Getter_uint", kUnsignedResults);
 }
-
-struct ErrorCase {
-    const char* name;
-    const char* code;
-    const char* error;
-};
 
 const ErrorCase kConstructorErrors[] = {
     {"no value", "System.Action()", "function expected, got nil"},

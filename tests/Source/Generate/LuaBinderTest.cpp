@@ -1,5 +1,9 @@
 #include "Source/Generate/LuaBinder.h"
 
+#include "Engine/Camera.h"
+#include "SDK/InlineSprite/InlineSprite.h"
+#include "SDK/Motion/TweenCallbacks.h"
+#include "Source/Generate/DelegateFactory.h"
 #include "Engine/GameObject.h"
 #include "Engine/MonoBehaviour.h"
 #include "Engine/Player.h"
@@ -281,6 +285,39 @@ TEST_F(EngineWrapsTest, DestroyedObjectsReadAsNil)
             {"ship:SetActive(true)", "object reference is null"},
         });
     EXPECT_TRUE(s.True("GameObject.__eq(ship, nil) and GameObject.Find('ship') == nil"));
+}
+
+// Engine and library objects the shell has no binding class for still reach scripts with the class
+// the tree names for them: its metatable, its bases' members, and its name in type errors.
+TEST_F(EngineWrapsTest, OutsideObjectsThroughCallbacksCarryTheirClass)
+{
+    DelegateFactory::Init();
+    auto camera = ship->AddComponent<Engine::Camera>();
+    ASSERT_EQ(s.Run("seen = {}\n"
+                    "onCamera = Engine.Camera.CameraCallback(function(c) seen.camera = c end)\n"
+                    "onGroup = System.Action_InlineSpriteGroup(function(g) seen.group = g end)\n"
+                    "onTween = System.Action_Motion_Tweening_Tween(function(t) seen.tween = t end)\n"),
+        "");
+    s.Eval<Engine::Camera::CameraCallback>("onCamera")(camera.get());
+    s.Eval<System::Action_InlineSpriteGroup>("onGroup")(std::make_shared<InlineSpriteGroup>());
+    s.Eval<System::Action_Motion_Tweening_Tween>("onTween")(std::make_shared<Motion::Tweening::Tween>());
+    const char* kTrue[] = {
+        "getmetatable(seen.camera) == Camera",
+        "seen.camera.enabled and seen.camera.isActiveAndEnabled",
+        "seen.camera.gameObject == ship and seen.camera.transform == ship.transform",
+        "getmetatable(seen.group) == InlineSpriteGroup",
+        "getmetatable(seen.tween) == Motion.Tweening.Tween",
+    };
+    for (const char* expression : kTrue) {
+        SCOPED_TRACE(expression);
+        EXPECT_TRUE(s.True(expression));
+    }
+    ExpectErrors(s,
+        {
+            {"ship.transform:SetParent(seen.camera)", "Transform expected, got Camera"},
+            {"ship.transform:SetParent(seen.tween)", "Transform expected, got Tween"},
+            {"seen.camera.enabled = 1", "boolean expected, got number"},
+        });
 }
 
 } // namespace

@@ -10,7 +10,7 @@ void LuaManagerWrap::Register(Lua::LuaState& L)
     L.BeginClass<LuaManager, Engine::MonoBehaviour>("LuaManager");
     L.Function<&LuaManager::Destroy>("Destroy");
     L.Function<Lua::Strictly<Pick<void(const std::string&)>(&LuaManager::CallFunction),
-        Pick<void(const Lua::LuaFunction&, const Lua::Values&)>(&LuaManager::CallFunction),
+        &LuaManager::CallFunctionFromScript,
         Pick<void(const std::string&, const Lua::Values&)>(&LuaManager::CallFunction)> {}>("CallFunction");
     L.Function<&LuaManager::GetFunction>("GetFunction");
     L.Function<&LuaManager::getTop>("getTop");

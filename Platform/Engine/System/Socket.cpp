@@ -3,7 +3,10 @@
 #include "Engine/IoThread.h"
 
 #include <asio/connect.hpp>
-#include <asio/write.hpp>
+
+#include <poll.h>
+
+#include <cerrno>
 
 namespace System {
 
@@ -73,10 +76,34 @@ size_t Socket::Receive(uint8_t* into, size_t count)
     return ec ? 0 : n;
 }
 
-size_t Socket::Send(const uint8_t* data, size_t count, std::error_code& error)
+size_t Socket::Send(const uint8_t* data, size_t count, std::chrono::milliseconds limit, std::error_code& error)
 {
     std::lock_guard lock(mutex_);
-    return asio::write(socket_, asio::buffer(data, count), error);
+    error.clear();
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    size_t sent = 0;
+    // Non-blocking writes and a bounded wait between them: a blocking write would wait for a
+    // peer that stopped reading for as long as it stays connected.
+    socket_.non_blocking(true, error);
+    while (!error && sent < count) {
+        sent += socket_.write_some(asio::buffer(data + sent, count - sent), error);
+        if (error != asio::error::would_block && error != asio::error::try_again) continue;
+        error.clear();
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        if (left.count() <= 0) {
+            error = asio::error::timed_out;
+            break;
+        }
+        pollfd writable {socket_.native_handle(), POLLOUT, 0};
+        if (::poll(&writable, 1, static_cast<int>(left.count())) < 0 && errno != EINTR)
+            error = std::error_code(errno, std::generic_category());
+    }
+    if (error) {
+        connected_ = false;
+        std::error_code ignored;
+        socket_.close(ignored);
+    }
+    return sent;
 }
 
 void Socket::Close()

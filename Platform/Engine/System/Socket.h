@@ -1,11 +1,13 @@
 #pragma once
 // The language library's TCP stream socket, as the game-server connection uses it: an
-// asynchronous connect completed on the I/O thread, reads of what is already waiting, blocking
-// sends, and a close that any thread may make. One small lock serialises the threads.
+// asynchronous connect completed on the I/O thread, reads of what is already waiting, sends that
+// block for a bounded time, and a close that any thread may make. One small lock serialises the
+// threads.
 
 #include <asio/ip/tcp.hpp>
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -34,8 +36,10 @@ public:
     size_t Available();
     // Reads at most `count` of the bytes already waiting; never waits for more.
     size_t Receive(uint8_t* into, size_t count);
-    // Sends all bytes or fails; the count is what went out.
-    size_t Send(const uint8_t* data, size_t count, std::error_code& error);
+    // Sends all bytes or fails, waiting at most `limit` for the peer to take them (a peer that
+    // stops reading fails with timed_out); the count is what went out. A failed send leaves the
+    // connection broken, so the socket closes.
+    size_t Send(const uint8_t* data, size_t count, std::chrono::milliseconds limit, std::error_code& error);
     // Ends the connection or a pending connect; a later BeginConnect opens the socket again.
     void Close();
 

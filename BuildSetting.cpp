@@ -100,7 +100,10 @@ void BuildSetting::LoadSettings(const std::string& path)
     const Json doc = Parse(in, path);
     if (!doc.is_object()) throw std::runtime_error("settings file is not a JSON object: " + path);
     Settings loaded = settings;
-    for (const auto& [key, value] : doc.items()) {
+    for (const auto& item : doc.items()) {
+        // Named copies of the item: clang before 16 cannot capture structured bindings.
+        const std::string& key = item.key();
+        const Json& value = item.value();
         const SettingRow* row = nullptr;
         for (const auto& r : kSettings)
             if (key == r.name) row = &r;

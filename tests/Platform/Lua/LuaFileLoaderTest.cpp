@@ -72,7 +72,10 @@ TEST_F(LuaFileLoaderTest, ChunkNamesFollowTheDebuggerSwitch)
         Lua::LuaState state;
         state.Require("m");
         std::string source = state.GetFunction("where").Invoke<std::string>();
-        EXPECT_EQ(source, std::string("@") + (debugger ? (dir / "m.lua").string() : "m.lua"));
+        // Appended, not "@" + path: GCC 12 at -O3 reports a false -Wrestrict in that operator+.
+        std::string expected = "@";
+        expected += debugger ? (dir / "m.lua").string() : "m.lua";
+        EXPECT_EQ(source, expected);
     }
     Lua::LuaState::openLuaDebugger = true;
 }

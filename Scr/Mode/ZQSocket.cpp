@@ -165,7 +165,7 @@ void ZQSocket::Connect(const std::string& ip, int32_t port, int32_t connetTime)
 {
     if (Connected() || state_->connecting) {
         // A second connect would pull the socket from under the first one.
-        Engine::Debug::Log(std::string(kConnectError) + (Connected() ? "already connected" : "a connect is pending"));
+        Engine::Debug::Log(std::string(kConnectError) + (Connected() ? kAlreadyConnected : kConnectPending));
         Send(LuaEventType::ConnectFailure);
         return;
     }
@@ -177,7 +177,7 @@ void ZQSocket::Connect(const std::string& ip, int32_t port, int32_t connetTime)
         attempt = ++state_->attempt;
     }
     try {
-        if (!mSocket) throw std::runtime_error("no socket");
+        if (!mSocket) throw std::runtime_error(kNoSocket);
         std::weak_ptr<ConnectState> weakState = state_;
         std::weak_ptr<System::Socket> weakSocket = mSocket;
         mSocket->BeginConnect(ip, port, [weakState, weakSocket, attempt] {
@@ -277,7 +277,7 @@ void ZQSocket::Update()
         if (!bytes || bytes->size() < 4) throw std::runtime_error(kNoHeaderBuffer);
         if (!mMsg) throw std::runtime_error(kNoReceiveBuffer);
         const uint16_t mask = MaskOf(reciveindex);
-        if (socket->Receive(bytes->data(), 4) != 4) throw std::runtime_error("header read failed");
+        if (socket->Receive(bytes->data(), 4) != 4) throw std::runtime_error(kHeaderReadFailed);
         budget -= 4;
         const int32_t length = static_cast<uint16_t>(Word(bytes->data() + 2) ^ mask);
         mMsgLength = length - 4;
@@ -380,7 +380,7 @@ void ZQSocket::Mask(ZQByteArray& byteArr)
 
 int32_t ZQSocket::SendData(const std::shared_ptr<ZQByteArray>& byteArr)
 {
-    if (!byteArr) throw std::runtime_error("byteArr is none");
+    if (!byteArr) throw std::runtime_error(kNoSendBuffer);
     if (!byteArr->pass) Mask(*byteArr);
     std::shared_ptr<System::Socket> socket = mSocket;
     if (!socket || !socket->Connected()) return 0;

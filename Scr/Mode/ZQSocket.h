@@ -29,6 +29,10 @@ public:
     static constexpr const char* kConnectError = "Socket Connect Error:";
     static constexpr const char* kConnectFailure = "Socket Connect Error: Failure!";
     static constexpr const char* kConnectTimeout = "Socket Connect Error: Timeout!";
+    // What follows kConnectError when a connect cannot start.
+    static constexpr const char* kAlreadyConnected = "already connected";
+    static constexpr const char* kConnectPending = "a connect is pending";
+    static constexpr const char* kNoSocket = "mSocket is none";
     static constexpr const char* kSendError = "send error!";
     static constexpr const char* kSendNothing = "send 0 data!";
     // The oversized-frame text: these three, each followed by its number.
@@ -42,6 +46,8 @@ public:
     static constexpr const char* kReceiveCursors = "mMsg cursors are outside its storage";
     static constexpr const char* kNoHeaderBuffer = "bytes must hold 4 entries";
     static constexpr const char* kBadMaskTable = "uppercrctab must hold 64 entries";
+    static constexpr const char* kHeaderReadFailed = "the frame header could not be read";
+    static constexpr const char* kNoSendBuffer = "byteArr is none";
 
     // The largest body the client takes, and the capacity of its receive buffer.
     static constexpr int32_t kMaxLength = 30720;

@@ -66,13 +66,22 @@ size_t Socket::Available()
     return ec ? 0 : n;
 }
 
+bool Socket::WaitReadable(std::chrono::milliseconds limit)
+{
+    std::lock_guard lock(mutex_);
+    if (!socket_.is_open()) return false;
+    pollfd readable {socket_.native_handle(), POLLIN, 0};
+    return ::poll(&readable, 1, static_cast<int>(limit.count())) > 0;
+}
+
 size_t Socket::Receive(uint8_t* into, size_t count)
 {
     std::lock_guard lock(mutex_);
     std::error_code ec;
-    size_t waiting = socket_.available(ec);
-    if (ec || waiting == 0 || count == 0) return 0;
-    size_t n = socket_.read_some(asio::buffer(into, std::min(count, waiting)), ec);
+    // Non-blocking, so a read takes what is waiting and never waits: no separate count of the
+    // waiting bytes first, which would cost a system call per read.
+    if (count == 0 || !NonBlocking(ec)) return 0;
+    size_t n = socket_.read_some(asio::buffer(into, count), ec);
     return ec ? 0 : n;
 }
 
@@ -84,7 +93,7 @@ size_t Socket::Send(const uint8_t* data, size_t count, std::chrono::milliseconds
     size_t sent = 0;
     // Non-blocking writes and a bounded wait between them: a blocking write would wait for a
     // peer that stopped reading for as long as it stays connected.
-    socket_.non_blocking(true, error);
+    NonBlocking(error);
     while (!error && sent < count) {
         sent += socket_.write_some(asio::buffer(data + sent, count - sent), error);
         if (error != asio::error::would_block && error != asio::error::try_again) continue;
@@ -104,6 +113,13 @@ size_t Socket::Send(const uint8_t* data, size_t count, std::chrono::milliseconds
         socket_.close(ignored);
     }
     return sent;
+}
+
+bool Socket::NonBlocking(std::error_code& error)
+{
+    // The flag is kept by asio, so only the first call on a connection costs a system call.
+    if (!socket_.non_blocking()) socket_.non_blocking(true, error);
+    return !error;
 }
 
 void Socket::Close()

@@ -34,6 +34,9 @@ public:
     void BeginConnect(const std::string& host, int32_t port, std::function<void()> done);
     // Bytes waiting to be read; 0 when not connected.
     size_t Available();
+    // Waits at most `limit` for a byte to be waiting or the connection to end; for loops that
+    // would otherwise spin on Available.
+    bool WaitReadable(std::chrono::milliseconds limit);
     // Reads at most `count` of the bytes already waiting; never waits for more.
     size_t Receive(uint8_t* into, size_t count);
     // Sends all bytes or fails, waiting at most `limit` for the peer to take them (a peer that
@@ -44,6 +47,9 @@ public:
     void Close();
 
 private:
+    // Puts the socket in non-blocking mode once; the caller holds mutex_.
+    bool NonBlocking(std::error_code& error);
+
     const AddressFamily family_;
     std::mutex mutex_; // guards socket_ and resolver_ for the main and I/O threads
     asio::ip::tcp::socket socket_;

@@ -69,6 +69,10 @@ public:
         lua_getglobal(L, "sock");
         socket_ = Lua::Check<std::shared_ptr<ZQSocket>>(L, -1);
         lua_pop(L, 1);
+        if (!socket_->mLuaFunc) {
+            std::cerr << "the fuzz target's socket has no AppearEvent to deliver to\n";
+            std::abort();
+        }
         msg_ = socket_->mMsg;
         table_ = socket_->uppercrctab;
         header_ = socket_->bytes;
@@ -115,6 +119,7 @@ public:
                 break;
             }
         }
+        Settle();
     }
 
 private:
@@ -124,13 +129,21 @@ private:
         player_.RunFrame();
     }
 
-    // The connection as a fresh connect leaves it, with nothing waiting: each input starts alike.
-    void Fresh()
+    // The connection's own fields back, and what the input made released: objects that only
+    // the scripts hold live in LuaJIT's heap, which the leak checker cannot see into, so they
+    // are collected before it looks.
+    void Settle()
     {
         socket_->mMsg = msg_;
         socket_->uppercrctab = table_;
         socket_->bytes = header_;
         socket_->mSocket = stream_;
+        lua_gc(LuaManager::mLua()->L(), LUA_GCCOLLECT, 0);
+    }
+
+    // The connection as a fresh connect leaves it, with nothing waiting: each input starts alike.
+    void Fresh()
+    {
         socket_->mMsgLength = 0;
         msg_->Clear();
         if (!stream_->Connected()) Reconnect();

@@ -3,8 +3,9 @@
 -- bytes choose what the handler does to the connection before it returns into it.
 function dumpstack(e) return tostring(e) end
 
-sock = ZQSocket.New()
-local msg, table, stream = sock.mMsg, sock.uppercrctab, sock.mSocket
+-- The socket's own buffer, mask table and stream, taken once it is made (below, after
+-- AppearEvent, which a socket looks up when it is made).
+local msg, masks, stream
 
 -- What a handler may do to the fields that the connection reads again after the event.
 local rewrites = {
@@ -14,7 +15,7 @@ local rewrites = {
     function() sock.mSocket = nil end,
     function() sock.mSocket = stream end,
     function() sock.uppercrctab = nil end,
-    function() sock.uppercrctab = table end,
+    function() sock.uppercrctab = masks end,
     function() if sock.mMsg then sock.mMsg.mStart = -2 ^ 31 sock.mMsg.mEnd = 2 ^ 31 - 1 end end,
     function() if sock.mMsg then sock.mMsg.mEnd = 30720 end end,
     function() sock.key = 0x5A5A end,
@@ -38,4 +39,6 @@ function AppearEvent(sender, code, a, b)
     end
 end
 
+sock = ZQSocket.New()
+msg, masks, stream = sock.mMsg, sock.uppercrctab, sock.mSocket
 function FuzzUpdate() sock:Update() end

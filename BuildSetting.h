@@ -27,12 +27,17 @@ struct BuildSetting {
         std::string encryptKey = "Kelp";
         // Largest output, in bytes, that one decompression may produce.
         int32_t decompressLimit = 256 * 1024 * 1024;
+        // Longest time, in milliseconds, that one send to the game server may block the main
+        // thread; a peer that takes nothing for that long breaks the connection.
+        int32_t sendTimeout = 5000;
     };
     static Settings settings;
 
-    // Reads a JSON object whose keys are setting names; unknown keys and a missing file are
-    // errors, so a typo in a release settings file never passes silently. Values keep their
-    // compiled defaults until a file sets them.
+    // Reads a JSON object whose keys are setting names. Unknown and repeated keys, a value of
+    // another JSON type or out of its range, a parse error and a missing file are errors that
+    // name the key (or the line and column), so a slip in a release settings file never passes
+    // silently. Nothing is taken from a file with an error; values keep their compiled defaults
+    // until a file sets them.
     static void LoadSettings(const std::string& path);
     // Restores every setting to its compiled default (tests).
     static void ResetSettings() { settings = Settings {}; }

@@ -8,6 +8,7 @@
 #include "Engine/Debug.h"
 #include "Engine/Player.h"
 #include "Engine/SceneManager.h"
+#include "Scr/Control/LuaManager.h"
 #include "Scr/Mode/GameUtil.h"
 #include "Source/Generate/LuaBinder.h"
 #include "Source/LuaConst.h"
@@ -47,6 +48,11 @@ int main(int argc, char** argv)
         if (options->scene == 2) FillStoragePaths();
         Engine::SceneManager::LoadScene(options->scene);
         player.Run(options->frames);
+        // A script bundle whose main scene cannot start must not pass for a good run.
+        if (const auto& failure = LuaManager::StartFailure()) {
+            std::cerr << "seashell: the main scene's scripts did not start: " << *failure << "\n";
+            return 1;
+        }
     } catch (const std::exception& e) {
         std::cerr << "seashell: " << e.what() << "\n";
         return 1;

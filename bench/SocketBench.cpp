@@ -1,5 +1,6 @@
 // The game-server connection against a plain asio client doing the same exchange with the sample
-// server in the same run: echo round trips, bulk frames (bursts of 16), and an idle Update.
+// server in the same run: echo round trips, bulk frames (bursts of 16), and an idle Update. The
+// figure to compare is CPU time per frame, the shell's against the plain client's.
 
 #include "Engine/System/Socket.h"
 #include "Engine/Thread.h"
@@ -16,6 +17,11 @@
 #include "Support/FrameClient.h"
 
 #include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -89,10 +95,14 @@ struct ScriptedSocket {
         socket->SendData(frame);
     }
 
+    // Sleeps until bytes are waiting between Updates, as a paced frame loop sleeps between
+    // frames, so its CPU time compares with the plain client's blocking reads.
     void WaitFor(int total)
     {
-        while (Received() < total)
+        while (Received() < total) {
+            socket->mSocket->WaitReadable(std::chrono::milliseconds(100));
             socket->Update();
+        }
     }
 };
 
@@ -176,6 +186,44 @@ BENCHMARK(BulkThroughZQSocket)->UseRealTime();
 BENCHMARK(BulkThroughPlainClient)->UseRealTime();
 BENCHMARK(IdleUpdate);
 
+// Each pair does the same frames per iteration, so its CPU times per iteration compare as CPU
+// time per frame. With repetitions the median stands for a benchmark.
+class FrameCpuReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const auto& run : runs) {
+            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+            if (!run.error_occurred && (median || run.repetitions <= 1))
+                cpu_[run.run_name.function_name] = run.GetAdjustedCPUTime();
+        }
+    }
+
+    void PrintRatios() const
+    {
+        for (const char* exchange : {"RoundTrip", "Bulk"}) {
+            const auto shell = cpu_.find(std::string(exchange) + "ThroughZQSocket");
+            const auto plain = cpu_.find(std::string(exchange) + "ThroughPlainClient");
+            if (shell != cpu_.end() && plain != cpu_.end() && plain->second > 0)
+                std::printf("%-9s CPU time per frame, ZQSocket / plain asio client = %.2f\n", exchange,
+                    shell->second / plain->second);
+        }
+    }
+
+private:
+    std::map<std::string, double> cpu_;
+};
+
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    FrameCpuReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.PrintRatios();
+    benchmark::Shutdown();
+    return 0;
+}

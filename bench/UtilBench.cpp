@@ -2,7 +2,7 @@
 // memcpy of the same bytes, OpenSSL's EVP MD5, and zlib's own deflate at the same settings.
 
 #include "SeashellConfig.h"
-#include "Scr/Mode/Compression.h"
+#include "Scr/Mode/Support/Compression.h"
 #include "Scr/Mode/EncryptUtil.h"
 #include "Scr/Mode/GameUtil.h"
 

@@ -4,6 +4,11 @@ if(SEASHELL_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
+if(SEASHELL_FUZZ)
+  # Coverage for libFuzzer in everything; only the fuzz targets link its driver.
+  add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
+
 function(seashell_target target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Werror -Wno-missing-field-initializers
     # GCC 12 reports false positives for std::variant and std::string at -O1 and above.

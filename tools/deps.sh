@@ -8,6 +8,7 @@ packages=(
   libasio-dev libzip-dev zlib1g-dev libbz2-dev libssl-dev libcurl4-openssl-dev
   libicu-dev nlohmann-json3-dev libglm-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
+  clang libclang-rt-dev
   ca-certificates
 )
 

@@ -4,7 +4,7 @@
 #include "Engine/Debug.h"
 #include "Engine/Guarded.h"
 #include "Engine/MonoBehaviour.h"
-#include "Engine/PlayerLoop.h"
+#include "Engine/FrameHooks.h"
 #include "Engine/RoutineScheduler.h"
 #include "Engine/SceneManager.h"
 #include "Engine/Screen.h"
@@ -83,11 +83,11 @@ void Player::RunFrame()
         ForEachRunning([](MonoBehaviour& b) { b.FixedUpdate(); });
     Time::EndFixedSteps();
 
-    PlayerLoop::RunInput();
+    FrameHooks::RunInput();
     ForEachRunning([](MonoBehaviour& b) { b.Update(); });
     RoutineScheduler::ResumeFrame();
     ForEachRunning([](MonoBehaviour& b) { b.LateUpdate(); });
-    PlayerLoop::RunRender();
+    FrameHooks::RunRender();
 
     RoutineScheduler::ResumeEndOfFrame();
     World::RemoveDestroyed();
@@ -136,7 +136,7 @@ void Player::ResetWorld()
     RoutineScheduler::Reset();
     World::Reset();
     SceneManager::Reset();
-    PlayerLoop::Reset();
+    FrameHooks::Reset();
     Time::Reset();
     Application::Reset();
     Screen::Reset();

@@ -12,20 +12,22 @@
 
 namespace Lua {
 
+// Inline, specialisations too: an explicit specialisation is not inline by itself, and a
+// header's copy in every file would then clash at link time.
 template <class T>
-constexpr const char* kArrayName = "System.Object[]";
+inline constexpr const char* kArrayName = "System.Object[]";
 template <>
-constexpr const char* kArrayName<uint8_t> = "System.Byte[]";
+inline constexpr const char* kArrayName<uint8_t> = "System.Byte[]";
 template <>
-constexpr const char* kArrayName<int32_t> = "System.Int32[]";
+inline constexpr const char* kArrayName<int32_t> = "System.Int32[]";
 template <>
-constexpr const char* kArrayName<uint16_t> = "System.UInt16[]";
+inline constexpr const char* kArrayName<uint16_t> = "System.UInt16[]";
 template <>
-constexpr const char* kArrayName<float> = "System.Single[]";
+inline constexpr const char* kArrayName<float> = "System.Single[]";
 template <>
-constexpr const char* kArrayName<double> = "System.Double[]";
+inline constexpr const char* kArrayName<double> = "System.Double[]";
 template <>
-constexpr const char* kArrayName<std::string> = "System.String[]";
+inline constexpr const char* kArrayName<std::string> = "System.String[]";
 
 // Installs the element access of an array class into the metatable on top of the stack.
 void InstallArrayAccess(lua_State* L, lua_CFunction index, lua_CFunction newindex, lua_CFunction length);

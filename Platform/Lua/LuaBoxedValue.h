@@ -12,18 +12,20 @@
 
 namespace Lua {
 
+// Inline, specialisations too: an explicit specialisation is not inline by itself, and a
+// header's copy in every file would then clash at link time.
 template <class T>
-constexpr const char* kBoxedValueName = nullptr;
+inline constexpr const char* kBoxedValueName = nullptr;
 template <>
-constexpr const char* kBoxedValueName<Engine::Scene> = "Engine.Scene";
+inline constexpr const char* kBoxedValueName<Engine::Scene> = "Engine.Scene";
 template <>
-constexpr const char* kBoxedValueName<Engine::EventSystems::RaycastResult> = "Engine.EventSystems.RaycastResult";
+inline constexpr const char* kBoxedValueName<Engine::EventSystems::RaycastResult> = "Engine.EventSystems.RaycastResult";
 template <>
-constexpr const char* kBoxedValueName<Engine::PhysicsScene> = "Engine.PhysicsScene";
+inline constexpr const char* kBoxedValueName<Engine::PhysicsScene> = "Engine.PhysicsScene";
 template <>
-constexpr const char* kBoxedValueName<Engine::ModifiableContactPairArray> = "Engine.ModifiableContactPairArray";
+inline constexpr const char* kBoxedValueName<Engine::ModifiableContactPairArray> = "Engine.ModifiableContactPairArray";
 template <>
-constexpr const char* kBoxedValueName<Engine::ContactPairHeaderArray> = "Engine.ContactPairHeaderArray";
+inline constexpr const char* kBoxedValueName<Engine::ContactPairHeaderArray> = "Engine.ContactPairHeaderArray";
 
 template <class T>
 struct Stack<T, std::enable_if_t<kBoxedValueName<T> != nullptr>> {

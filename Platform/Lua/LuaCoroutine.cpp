@@ -14,6 +14,33 @@ namespace {
 
 char kHostKey;
 
+// The error value at 1 as text: values with __tostring through it, others by their type, so a
+// table or nil still says something.
+int ErrorObjectText(lua_State* L)
+{
+    if (luaL_callmeta(L, 1, "__tostring") && lua_isstring(L, -1)) return 1;
+    lua_pushfstring(L, "(error object is a %s value)", luaL_typename(L, 1));
+    return 1;
+}
+
+// Takes the error value off a failed routine and gives it as text. Any __tostring runs in the
+// host's state under a protected call: the routine's own thread is dead.
+std::string ErrorText(lua_State* L, lua_State* co)
+{
+    lua_xmove(co, L, 1);
+    if (!lua_isstring(L, -1)) {
+        lua_pushcfunction(L, ErrorObjectText);
+        lua_insert(L, -2);
+        if (lua_pcall(L, 1, 1, 0) != 0 || !lua_isstring(L, -1)) {
+            lua_pop(L, 1);
+            lua_pushliteral(L, "(error object cannot be shown)");
+        }
+    }
+    std::string text = lua_tostring(L, -1);
+    lua_pop(L, 1);
+    return text;
+}
+
 Engine::Routine RunThread(std::shared_ptr<StateCore> core, int threadRef, int args)
 {
     while (true) {
@@ -31,7 +58,7 @@ Engine::Routine RunThread(std::shared_ptr<StateCore> core, int threadRef, int ar
         if (!core->L) co_return;
         if (status != LUA_YIELD) {
             if (status != 0) {
-                luaL_traceback(L, co, lua_tostring(co, -1), 0);
+                luaL_traceback(L, co, ErrorText(L, co).c_str(), 0);
                 LogError(lua_tostring(L, -1));
                 lua_pop(L, 1);
             }

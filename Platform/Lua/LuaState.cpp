@@ -9,6 +9,7 @@
 #include "Lua/LuaValueTypes.h"
 
 #include <algorithm>
+#include <cstring>
 
 extern "C" {
 int luaopen_lpeg(lua_State* L);
@@ -25,6 +26,8 @@ namespace {
 // Registry key under which a state keeps its LuaState.
 char kStateKey;
 
+constexpr const char* kNulInModuleName = "a module name must not hold a NUL byte";
+
 int Searcher(lua_State* L)
 {
     return ProtectedCall(L, [L] {
@@ -40,11 +43,27 @@ int Searcher(lua_State* L)
             lua_pushstring(L, loader->FindFileError(name).c_str());
             return 1;
         }
-        std::string chunk = "@" + (LuaState::openLuaDebugger ? loader->FindFile(name) : loader->ModulePath(name));
+        // Appended rather than "@" + path: GCC 12 at -O3 reports a false -Wrestrict in that operator+.
+        std::string chunk = "@";
+        chunk += LuaState::openLuaDebugger ? loader->FindFile(name) : loader->ModulePath(name);
         if (luaL_loadbuffer(L, reinterpret_cast<const char*>(bytes->data()), bytes->size(), chunk.c_str()) != 0)
             throw LuaException(lua_tostring(L, -1));
         return 1;
     });
+}
+
+// require, refusing a name that holds a NUL: require hands searchers and package.loaded the
+// name cut at its first NUL, so such a name would load another module's file as a second
+// instance of it. The standard require is upvalue 1.
+int RequireWholeName(lua_State* L)
+{
+    size_t length = 0;
+    const char* name = luaL_checklstring(L, 1, &length);
+    if (std::memchr(name, 0, length)) return luaL_error(L, "%s", kNulInModuleName);
+    lua_pushvalue(L, lua_upvalueindex(1));
+    lua_insert(L, 1);
+    lua_call(L, lua_gettop(L) - 1, LUA_MULTRET);
+    return lua_gettop(L);
 }
 
 void Preload(lua_State* L, const char* name, lua_CFunction open)
@@ -192,9 +211,13 @@ LuaState* LuaState::Get(lua_State* L)
 void LuaState::InstallSearcher()
 {
     // Scripts come only through the script loader: the preload searcher, then ours. The native
-    // module searchers are left out so delivered scripts cannot load native libraries.
+    // module searchers and package.loadlib are left out, so require and package load no native
+    // code. This is no sandbox: the shell runs the game's own scripts, and the other standard
+    // libraries stay open, ffi, io and os among them, with all they can reach.
     lua_State* L = core_->L;
     lua_getglobal(L, "package");
+    lua_pushnil(L);
+    lua_setfield(L, -2, "loadlib");
     lua_getfield(L, -1, "loaders");
     lua_rawgeti(L, -1, 1);
     lua_newtable(L);
@@ -204,6 +227,9 @@ void LuaState::InstallSearcher()
     lua_rawseti(L, -2, 2);
     lua_setfield(L, -4, "loaders");
     lua_pop(L, 3);
+    lua_getglobal(L, "require");
+    lua_pushcclosure(L, RequireWholeName, 1);
+    lua_setglobal(L, "require");
 }
 
 void LuaState::OpenLibs()

@@ -16,6 +16,20 @@ std::deque<std::function<void()>> LuaManager::functionsToRunInMainThread;
 int32_t LuaManager::StartThreadId = 0;
 std::mutex LuaManager::queueMutex;
 std::weak_ptr<LuaManager> LuaManager::_instance;
+std::optional<std::string> LuaManager::startFailure_;
+
+namespace {
+
+constexpr const char* kInvalidCallArguments = "invalid arguments to method: LuaManager.CallFunction";
+
+// The function cache; a script may have set it to nil, which reads as an empty one.
+LuaManager::FunctionList& FunctionCache()
+{
+    if (!LuaManager::mLuaFunctionList) LuaManager::mLuaFunctionList = std::make_shared<LuaManager::FunctionList>();
+    return *LuaManager::mLuaFunctionList;
+}
+
+} // namespace
 
 LuaManager::LuaManager()
     : arg {nullptr, LuaEventType::Update}
@@ -44,16 +58,24 @@ void LuaManager::Start()
         Engine::SceneManager::LoadSceneAsync(1);
         return;
     }
+    started_ = true;
     _instance = std::static_pointer_cast<LuaManager>(shared_from_this());
     StartThreadId = Engine::Thread::CurrentId();
     Engine::Screen::SetSleepTimeout(Engine::SleepTimeout::NeverSleep);
     logHook_ =
         Engine::Application::AddLogMessageReceived([this](const std::string& info, const std::string& stackTrace,
                                                        Engine::LogType type) { LogCallback(info, stackTrace, type); });
-    luaState_->DoString("require 'LuaScript.start'", "=LuaManager.Start");
-    Lua::LuaFunction dumpstack = GetFunction("dumpstack");
-    if (!dumpstack) throw Lua::LuaException("dumpstack is not a script function");
-    luaState_->dumpstackRef() = dumpstack.GetReference();
+    try {
+        luaState_->DoString("require 'LuaScript.start'", "=LuaManager.Start");
+        Lua::LuaFunction dumpstack = GetFunction("dumpstack");
+        if (!dumpstack) throw Lua::LuaException("dumpstack is not a script function");
+        luaState_->dumpstackRef() = dumpstack.GetReference();
+    } catch (const std::exception& e) {
+        // Kept for the player, which ends with a failure status when the main scripts did not start.
+        startFailure_ = e.what();
+        throw;
+    }
+    startFailure_.reset();
     IsInit = true;
 }
 
@@ -79,7 +101,7 @@ void LuaManager::Update()
 Lua::LuaFunction LuaManager::GetFunction(const std::string& name)
 {
     Lua::LuaState* L = mLua();
-    auto& list = *mLuaFunctionList;
+    auto& list = FunctionCache();
     auto it = list.find(name);
     if (!L) return it == list.end() ? Lua::LuaFunction() : it->second;
     if (it == list.end() || !it->second.IsAlive()) {
@@ -130,6 +152,12 @@ void LuaManager::CallFunction(const Lua::LuaFunction& func, const Lua::Values& a
     frame.Run(0);
 }
 
+void LuaManager::CallFunctionFromScript(const Lua::LuaFunction& func, const Lua::Values& args)
+{
+    if (!func) throw Lua::LuaException(kInvalidCallArguments);
+    CallFunction(func, args);
+}
+
 void LuaManager::CallFunction(const std::string& funcName, const Lua::Values& args)
 {
     if (!CheckThread()) {
@@ -173,17 +201,20 @@ void LuaManager::Destroy()
         LuaHostBase::Destroy();
         return;
     }
-    try {
-        CallFunction("AppearEvent", {nullptr, LuaEventType::OnDestroy});
-    } catch (const std::exception& e) {
-        Engine::Debug::LogException(e);
+    // A host that never started (no data path yet) delivers nothing, this event included.
+    if (started_) {
+        try {
+            CallFunction("AppearEvent", {nullptr, LuaEventType::OnDestroy});
+        } catch (const std::exception& e) {
+            Engine::Debug::LogException(e);
+        }
     }
     if (logHook_) {
         Engine::Application::RemoveLogMessageReceived(logHook_);
         logHook_ = 0;
     }
     luaState_->dumpstackRef() = 0;
-    for (auto& [name, func] : *mLuaFunctionList)
+    for (auto& [name, func] : FunctionCache())
         if (func.IsAlive()) func.Dispose();
     mLuaFunctionList = std::make_shared<FunctionList>();
     mAppearEventFunc.Reset();

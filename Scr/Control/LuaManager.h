@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <unordered_map>
 
@@ -33,12 +34,16 @@ public:
     static Lua::LuaFunction GetFunction(const std::string& name);
     static void CallFunction(const std::string& funcName);
     static void CallFunction(const Lua::LuaFunction& func, const Lua::Values& args);
+    // The function-and-list form as scripts call it: a nil function is no valid argument there.
+    static void CallFunctionFromScript(const Lua::LuaFunction& func, const Lua::Values& args);
     static void CallFunction(const std::string& funcName, const Lua::Values& args);
     static bool CheckThread();
     static void ToRunInMainThread(const Lua::LuaFunction& func, const Lua::Values& args);
     static int32_t getTop();
     static void LogTraceback();
     static void Test() { }
+    // Why the last main-scene start that failed did so; none while every start succeeded.
+    static const std::optional<std::string>& StartFailure() { return startFailure_; }
 
     void Destroy() override;
 
@@ -56,9 +61,12 @@ private:
 
     static std::mutex queueMutex;
     static std::weak_ptr<LuaManager> _instance;
+    static std::optional<std::string> startFailure_;
 
     Lua::Values arg;
     Lua::LuaFunction mAppearEventFunc;
     int32_t logHook_ = 0;
     bool inLogStep_ = false;
+    // Past the data-path check: only a host that started sends its destroy event.
+    bool started_ = false;
 };

@@ -1,6 +1,6 @@
 #include "Scr/Mode/Crc16.h"
 
-#include "Scr/Mode/ArgumentError.h"
+#include "Scr/Mode/Support/ArgumentError.h"
 #include "Scr/Mode/ZQByteArray.h"
 
 #include <stdexcept>
@@ -9,16 +9,15 @@
 namespace {
 
 constexpr size_t kTableLength = 256;
-constexpr const char* kNone = " is none";
 constexpr const char* kOutsideBuffer = "off and len are outside buf";
 constexpr const char* kBadTable = "uppercrctab must hold 256 entries";
 
 // The bytes [off, off + len) of the array, or the argument error naming the array.
 std::span<const uint8_t> Range(const Engine::ByteArray& buf, int64_t off, int64_t len)
 {
-    if (!buf) throw ArgumentError(std::string("buf") + kNone, "buf");
-    if (off < 0 || len < 0 || off + len > int64_t(buf->size())) throw ArgumentError(kOutsideBuffer, "buf");
-    return {buf->data() + off, size_t(len)};
+    auto& bytes = Given(buf, "buf");
+    if (off < 0 || len < 0 || off + len > int64_t(bytes.size())) throw ArgumentError(kOutsideBuffer, "buf");
+    return {bytes.data() + off, size_t(len)};
 }
 
 std::span<const uint8_t> Whole(const Engine::ByteArray& buf)
@@ -66,10 +65,10 @@ void CRC16::Crc(const Engine::ByteArray& buf, int32_t off, int32_t len)
 
 int32_t CRC16::LuaCrc(const std::shared_ptr<ZQByteArray>& byteArray)
 {
-    if (!byteArray) throw ArgumentError(std::string("byteArray") + kNone, "byteArray");
+    auto& buffer = Given(byteArray, "byteArray");
     if (!mCRC16) mCRC16 = std::make_shared<CRC16>();
     mCRC16->Reset();
-    mCRC16->crc = mCRC16->Fed(0, byteArray->Data());
+    mCRC16->crc = mCRC16->Fed(0, buffer.Data());
     return mCRC16->crc;
 }
 

@@ -1,7 +1,7 @@
 #include "Scr/Mode/EncryptUtil.h"
 
 #include "SeashellConfig.h"
-#include "Scr/Mode/ArgumentError.h"
+#include "Scr/Mode/Support/ArgumentError.h"
 #include "Scr/Mode/GameUtil.h"
 
 #include <algorithm>
@@ -20,12 +20,6 @@ static_assert(BuildConfig::kBundleFillerModulus >= 1 && BuildConfig::kBundleFill
 
 constexpr const char* kArgumentIsNone = "argument is none";
 constexpr const char* kNegativeKey = "the scramble key must not be negative";
-
-std::vector<uint8_t>& Given(const Engine::ByteArray& value, const char* paramName)
-{
-    if (!value) throw ArgumentError(kArgumentIsNone, paramName);
-    return *value;
-}
 
 // The scramble offset of a key, checked before any byte is touched.
 uint8_t Offset(const std::vector<uint8_t>& bytes, int32_t passworld)
@@ -60,13 +54,13 @@ std::string FileName(const std::string& path)
 
 void EncryptUtil::Encrypt(const Engine::ByteArray& sourt, int32_t passworld)
 {
-    auto& bytes = Given(sourt, "sourt");
+    auto& bytes = Given(sourt, "sourt", kArgumentIsNone);
     AddToEvery(bytes.data(), bytes.size(), Offset(bytes, passworld));
 }
 
 void EncryptUtil::Decrypt(const Engine::ByteArray& sourt, int32_t passworld)
 {
-    auto& bytes = Given(sourt, "sourt");
+    auto& bytes = Given(sourt, "sourt", kArgumentIsNone);
     // Subtracting k mod 256 is adding its complement.
     AddToEvery(bytes.data(), bytes.size(), uint8_t(256 - Offset(bytes, passworld)));
 }
@@ -78,7 +72,7 @@ int32_t EncryptUtil::BundleHeaderLength(const std::string& path, int32_t passwor
 
 Engine::ByteArray EncryptUtil::EncryptAB(const std::string& path, const Engine::ByteArray& sourt, int32_t passworld)
 {
-    const auto& bundle = Given(sourt, "sourt");
+    const auto& bundle = Given(sourt, "sourt", kArgumentIsNone);
     const std::string digest = GameUtil::MD5(FileName(path));
     const auto n = size_t(GameUtil::MD5ToInt(digest, passworld));
     auto out = Engine::NewArray<uint8_t>(n + bundle.size());

@@ -2,13 +2,12 @@
 
 #include "BuildSetting.h"
 #include "SeashellConfig.h"
-#include "Scr/Mode/ArgumentError.h"
-#include "Scr/Mode/Base64.h"
-#include "Scr/Mode/Compression.h"
-#include "Scr/Mode/DesCbc.h"
-#include "Scr/Mode/TextEncoding.h"
-
-#include <openssl/evp.h>
+#include "Scr/Mode/Support/ArgumentError.h"
+#include "Scr/Mode/Support/Base64.h"
+#include "Scr/Mode/Support/Compression.h"
+#include "Scr/Mode/Support/DesCbc.h"
+#include "Scr/Mode/Support/Md5.h"
+#include "Scr/Mode/Support/TextEncoding.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -30,21 +29,7 @@ constexpr const char* kArgumentIsNone = "argument is none";
 constexpr const char* kContentEmpty = "内容不能为空";
 constexpr const char* kOffsetOutside = "offset is outside the data";
 constexpr const char* kMd5FileFail = "md5file() fail, error:";
-constexpr const char* kDigestFailed = "MD5 digest failed";
 constexpr size_t kFileReadSize = 64 * 1024;
-
-template <class T>
-const T& Given(const std::optional<T>& value, const char* paramName)
-{
-    if (!value) throw ArgumentError(kArgumentIsNone, paramName);
-    return *value;
-}
-
-const std::vector<uint8_t>& Given(const Engine::ByteArray& value, const char* paramName)
-{
-    if (!value) throw ArgumentError(kArgumentIsNone, paramName);
-    return *value;
-}
 
 const std::string& NotEmpty(const std::optional<std::string>& value, const char* paramName)
 {
@@ -52,67 +37,13 @@ const std::string& NotEmpty(const std::optional<std::string>& value, const char*
     return *value;
 }
 
-std::span<const uint8_t> BytesOf(std::string_view text)
-{
-    return {reinterpret_cast<const uint8_t*>(text.data()), text.size()};
-}
-
-std::string_view TextOf(std::span<const uint8_t> bytes)
-{
-    return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
-}
+using TextEncoding::AsBytes;
+using TextEncoding::AsText;
 
 size_t DecompressLimit()
 {
     return size_t(std::max<int32_t>(0, BuildSetting::settings.decompressLimit));
 }
-
-class Md5 {
-public:
-    Md5()
-        : ctx_(EVP_MD_CTX_new(), &EVP_MD_CTX_free)
-    {
-        if (!ctx_ || EVP_DigestInit_ex(ctx_.get(), Algorithm(), nullptr) != 1) throw std::runtime_error(kDigestFailed);
-    }
-
-    void Update(std::span<const uint8_t> bytes)
-    {
-        if (EVP_DigestUpdate(ctx_.get(), bytes.data(), bytes.size()) != 1) throw std::runtime_error(kDigestFailed);
-    }
-
-    std::string HexDigest()
-    {
-        unsigned char digest[EVP_MAX_MD_SIZE];
-        unsigned int length = 0;
-        if (EVP_DigestFinal_ex(ctx_.get(), digest, &length) != 1) throw std::runtime_error(kDigestFailed);
-        static constexpr char kHex[] = "0123456789abcdef";
-        std::string text;
-        text.reserve(length * 2);
-        for (unsigned int i = 0; i < length; ++i) {
-            text.push_back(kHex[digest[i] >> 4]);
-            text.push_back(kHex[digest[i] & 0xF]);
-        }
-        return text;
-    }
-
-    static std::string Of(std::span<const uint8_t> bytes)
-    {
-        Md5 md5;
-        md5.Update(bytes);
-        return md5.HexDigest();
-    }
-
-private:
-    // Fetched once: an implicit fetch on every call costs more than hashing a short name.
-    static const EVP_MD* Algorithm()
-    {
-        static const EVP_MD* md5 = EVP_MD_fetch(nullptr, "MD5", nullptr);
-        if (!md5) throw std::runtime_error(kDigestFailed);
-        return md5;
-    }
-
-    std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> ctx_;
-};
 
 std::string ErrnoMessage(const std::string& path, int error)
 {
@@ -174,12 +105,12 @@ std::vector<uint8_t> CipherKey()
 
 std::string GameUtil::MD5(const std::optional<std::string>& source)
 {
-    return Md5::Of(BytesOf(Given(source, "source")));
+    return Md5::Of(AsBytes(Given(source, "source", kArgumentIsNone)));
 }
 
 std::string GameUtil::MD5Bytes(const Engine::ByteArray& data, int32_t offset)
 {
-    const auto& bytes = Given(data, "data");
+    const auto& bytes = Given(data, "data", kArgumentIsNone);
     if (offset < 0 || size_t(offset) > bytes.size()) throw ArgumentError(kOffsetOutside, "offset");
     return Md5::Of(std::span(bytes).subspan(size_t(offset)));
 }
@@ -196,7 +127,7 @@ std::string GameUtil::MD5File(const std::string& filePath)
 int32_t GameUtil::MD5ToInt(const std::optional<std::string>& md5, int32_t key)
 {
     int64_t sum = 0;
-    for (unsigned char c : Given(md5, "md5"))
+    for (unsigned char c : Given(md5, "md5", kArgumentIsNone))
         sum += c;
     if (key == 0) return int32_t(uint32_t(uint64_t(sum)));
     return int32_t(sum % key);
@@ -204,53 +135,54 @@ int32_t GameUtil::MD5ToInt(const std::optional<std::string>& md5, int32_t key)
 
 Engine::ByteArray GameUtil::StringToBytes(const std::optional<std::string>& str)
 {
-    return Engine::BytesOf(Given(str, "str"));
+    return Engine::BytesOf(Given(str, "str", kArgumentIsNone));
 }
 
 std::string GameUtil::BytesToString(const Engine::ByteArray& bytes)
 {
-    return TextEncoding::ValidUtf8(TextOf(Given(bytes, "bytes")));
+    return TextEncoding::ValidUtf8(AsText(Given(bytes, "bytes", kArgumentIsNone)));
 }
 
 std::string GameUtil::Compress(const std::optional<std::string>& content)
 {
-    return Base64::Encode(Compression::RawDeflate(BytesOf(NotEmpty(content, "content"))));
+    return Base64::Encode(Compression::RawDeflate(AsBytes(NotEmpty(content, "content"))));
 }
 
 std::string GameUtil::Decompress(const std::optional<std::string>& compressed)
 {
     const std::vector<uint8_t> deflated = Base64::Decode(NotEmpty(compressed, "compressed"));
-    return TextEncoding::ValidUtf8(TextOf(Compression::RawInflate(deflated, DecompressLimit())));
+    return TextEncoding::ValidUtf8(AsText(Compression::RawInflate(deflated, DecompressLimit())));
 }
 
 Engine::ByteArray GameUtil::CompressBytes(const Engine::ByteArray& data)
 {
-    return std::make_shared<std::vector<uint8_t>>(Compression::Bzip2Compress(Given(data, "data")));
+    return std::make_shared<std::vector<uint8_t>>(Compression::Bzip2Compress(Given(data, "data", kArgumentIsNone)));
 }
 
 Engine::ByteArray GameUtil::DecompressBytes(const Engine::ByteArray& data)
 {
-    return std::make_shared<std::vector<uint8_t>>(Compression::Bzip2Decompress(Given(data, "data"), DecompressLimit()));
+    return std::make_shared<std::vector<uint8_t>>(
+        Compression::Bzip2Decompress(Given(data, "data", kArgumentIsNone), DecompressLimit()));
 }
 
 std::string GameUtil::EncryptString(const std::optional<std::string>& str)
 {
-    const std::vector<uint8_t> plain = TextEncoding::ToUtf16LE(Given(str, "str"));
+    const std::vector<uint8_t> plain = TextEncoding::ToUtf16LE(Given(str, "str", kArgumentIsNone));
     return Base64::Encode(DesCbc::Encrypt(CipherKey(), plain));
 }
 
 std::string GameUtil::DecryptString(const std::optional<std::string>& str)
 {
-    const std::vector<uint8_t> cipher = Base64::Decode(Given(str, "str"));
+    const std::vector<uint8_t> cipher = Base64::Decode(Given(str, "str", kArgumentIsNone));
     return TextEncoding::FromUtf16LE(DesCbc::Decrypt(CipherKey(), cipher));
 }
 
 std::string GameUtil::Encode(const std::optional<std::string>& text)
 {
-    return Rotate(Given(text, "text"), BuildConfig::kEncodeShift);
+    return Rotate(Given(text, "text", kArgumentIsNone), BuildConfig::kEncodeShift);
 }
 
 std::string GameUtil::Decode(const std::optional<std::string>& text)
 {
-    return Rotate(Given(text, "text"), -BuildConfig::kEncodeShift);
+    return Rotate(Given(text, "text", kArgumentIsNone), -BuildConfig::kEncodeShift);
 }

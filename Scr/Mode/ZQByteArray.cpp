@@ -1,8 +1,8 @@
 #include "Scr/Mode/ZQByteArray.h"
 
 #include "Engine/Debug.h"
-#include "Scr/Mode/ArgumentError.h"
-#include "Scr/Mode/TextEncoding.h"
+#include "Scr/Mode/Support/ArgumentError.h"
+#include "Scr/Mode/Support/TextEncoding.h"
 
 #include <algorithm>
 #include <bit>
@@ -13,23 +13,12 @@
 
 namespace {
 
+using TextEncoding::AsText;
+
 constexpr const char* kOutOfRange = "ZQByteArray access out of range";
 constexpr const char* kNegativeLength = "length must not be negative";
 constexpr const char* kFieldTooNarrow = "WriteUTF field length must be at least 1";
 constexpr const char* kTooLong = "too long!";
-
-template <class T>
-const T& Given(const std::optional<T>& value, const char* paramName)
-{
-    if (!value) throw ArgumentError(std::string(paramName) + " is none", paramName);
-    return *value;
-}
-
-const std::vector<uint8_t>& Given(const Engine::ByteArray& value, const char* paramName)
-{
-    if (!value) throw ArgumentError(std::string(paramName) + " is none", paramName);
-    return *value;
-}
 
 // Cursors are 32-bit, so only that much of a (script-replaced) storage is reachable.
 int64_t Capacity(const Engine::ByteArray& storage)
@@ -68,11 +57,6 @@ U GetLittleEndian(std::span<const uint8_t> field)
     for (size_t i = 0; i < sizeof(U); ++i)
         value |= U(field[i]) << (8 * i);
     return value;
-}
-
-std::string_view AsText(std::span<const uint8_t> bytes)
-{
-    return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
 }
 
 } // namespace

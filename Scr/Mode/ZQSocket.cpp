@@ -1,5 +1,6 @@
 #include "Scr/Mode/ZQSocket.h"
 
+#include "BuildSetting.h"
 #include "Engine/Debug.h"
 #include "Engine/IoThread.h"
 #include "Engine/System/Socket.h"
@@ -13,6 +14,7 @@
 #include <asio/ip/tcp.hpp>
 #include <asio/steady_timer.hpp>
 
+#include <algorithm>
 #include <chrono>
 #include <future>
 
@@ -93,7 +95,7 @@ uint16_t Word(const uint8_t* p)
 } // namespace
 
 ZQSocket::ZQSocket()
-    : mMsg(std::make_shared<ZQByteArray>(30720))
+    : mMsg(std::make_shared<ZQByteArray>(kMaxLength))
     , bytes(Engine::NewArray<uint8_t>(4))
     , uppercrctab(std::make_shared<std::vector<uint16_t>>(
           BuildConfig::kSocketMaskTable.begin(), BuildConfig::kSocketMaskTable.end()))
@@ -145,7 +147,7 @@ uint16_t ZQSocket::MaskOf(int32_t counter) const
 {
     // A script may shorten the table or set a counter negative; neither may index past it.
     size_t entry = static_cast<size_t>(counter & 63);
-    if (!uppercrctab || uppercrctab->size() < 64) throw std::runtime_error("uppercrctab must hold 64 entries");
+    if (!uppercrctab || uppercrctab->size() < 64) throw std::runtime_error(kBadMaskTable);
     return static_cast<uint16_t>(key ^ (*uppercrctab)[entry]);
 }
 
@@ -163,13 +165,11 @@ void ZQSocket::Connect(const std::string& ip, int32_t port, int32_t connetTime)
 {
     if (Connected() || state_->connecting) {
         // A second connect would pull the socket from under the first one.
-        Engine::Debug::Log(std::string(kConnectError) + (Connected() ? "already connected" : "a connect is pending"));
+        Engine::Debug::Log(std::string(kConnectError) + (Connected() ? kAlreadyConnected : kConnectPending));
         Send(LuaEventType::ConnectFailure);
         return;
     }
-    key = 0;
-    sendIndex = 0;
-    reciveindex = 0;
+    Reset();
     state_->connecting = true;
     uint64_t attempt;
     {
@@ -177,7 +177,7 @@ void ZQSocket::Connect(const std::string& ip, int32_t port, int32_t connetTime)
         attempt = ++state_->attempt;
     }
     try {
-        if (!mSocket) throw std::runtime_error("no socket");
+        if (!mSocket) throw std::runtime_error(kNoSocket);
         std::weak_ptr<ConnectState> weakState = state_;
         std::weak_ptr<System::Socket> weakSocket = mSocket;
         mSocket->BeginConnect(ip, port, [weakState, weakSocket, attempt] {
@@ -244,7 +244,7 @@ void ZQSocket::ConnectCallback(const std::shared_ptr<System::IAsyncResult>&)
     Complete(*state_, mSocket.get());
 }
 
-void ZQSocket::Update()
+void ZQSocket::ReportConnect()
 {
     std::optional<std::string> error = GetConnectError();
     if (error) {
@@ -257,102 +257,147 @@ void ZQSocket::Update()
         state_->connecting = false;
         Send(LuaEventType::ConnectSuccess);
     }
-    if (!Connected()) return;
+}
+
+void ZQSocket::Update()
+{
+    ReportConnect();
+    // The socket this Update reads from: a handler may drop or replace mSocket.
+    std::shared_ptr<System::Socket> socket = mSocket;
+    if (!socket || !socket->Connected()) return;
+    // What is waiting now is all this Update takes, so a server that never stops sending cannot
+    // hold the frame; the rest waits for the next Update, in order.
+    int64_t budget = int64_t(socket->Available());
     if (mMsgLength > 0) {
-        ReadBody();
+        ReadBody(*socket, budget);
         return;
     }
-    while (mSocket->Available() > 4) {
-        if (!bytes || bytes->size() < 4) throw std::runtime_error("bytes must hold 4 entries");
-        if (mSocket->Receive(bytes->data(), 4) != 4) throw std::runtime_error("header read failed");
-        uint16_t length = static_cast<uint16_t>(Word(bytes->data() + 2) ^ MaskOf(reciveindex));
-        mMsgLength = static_cast<int32_t>(length) - 4;
+    while (budget > 4 && mSocket == socket && socket->Connected()) {
+        // Everything the frame needs is checked before its header is taken off the stream.
+        if (!bytes || bytes->size() < 4) throw std::runtime_error(kNoHeaderBuffer);
+        if (!mMsg) throw std::runtime_error(kNoReceiveBuffer);
+        const uint16_t mask = MaskOf(reciveindex);
+        if (socket->Receive(bytes->data(), 4) != 4) throw std::runtime_error(kHeaderReadFailed);
+        budget -= 4;
+        const int32_t length = static_cast<uint16_t>(Word(bytes->data() + 2) ^ mask);
+        mMsgLength = length - 4;
         if (mMsgLength > MaxLength || mMsgLength < 2) {
-            // Too long for the buffer, or too short to hold the masked first body word.
-            bool oversized = mMsgLength > MaxLength;
-            int32_t announced = mMsgLength;
-            mMsg->Clear();
-            std::string text;
-            if (oversized) {
-                size_t n = std::min<size_t>(mSocket->Available(), 30720);
-                if (!mMsg->mByte || mMsg->mByte->size() < n) throw std::runtime_error("mMsg is too short");
-                n = mSocket->Receive(mMsg->mByte->data(), n);
-                mMsg->AddLength(static_cast<int32_t>(n));
-                if (n >= 2) {
-                    UnmaskFirstWord();
-                }
-                text = "receive 30K date!L:" + std::to_string(announced) + "key:" + std::to_string(key) +
-                    "index:" + std::to_string(reciveindex);
-            } else {
-                text = "receive bad frame!L:" + std::to_string(length);
-            }
-            mMsgLength = 0;
-            if (mLuaFunc) {
-                Lua::Values args {shared_from_this(), LuaEventType::Disconnect, text};
-                if (oversized) args.push_back(mMsg);
-                LuaManager::CallFunction(mLuaFunc, args);
-            }
-            mSocket->Close();
+            DropBadFrame(*socket, length);
             return;
         }
         mMsg->Clear();
-        ReadBody();
-        if (mMsgLength > 0 || !Connected()) return;
+        ReadBody(*socket, budget);
+        if (mMsgLength > 0) return;
     }
 }
 
-void ZQSocket::UnmaskFirstWord()
+void ZQSocket::DropBadFrame(System::Socket& socket, int32_t length)
 {
-    int16_t first = mMsg->ReadShort();
-    mMsg->JoinShort(static_cast<int16_t>(static_cast<uint16_t>(first) ^ MaskOf(reciveindex)));
+    const bool oversized = mMsgLength > MaxLength;
+    const int32_t announced = mMsgLength;
+    mMsgLength = 0;
+    std::shared_ptr<ZQByteArray> msg = mMsg;
+    msg->Clear();
+    std::string text;
+    if (oversized) {
+        // The start of the frame goes to the scripts with the report, as much as the buffer holds.
+        const int64_t room = msg->mByte ? int64_t(msg->mByte->size()) : 0;
+        const size_t n = socket.Receive(msg->mByte ? msg->mByte->data() : nullptr,
+            size_t(std::min<int64_t>({int64_t(socket.Available()), kMaxLength, room})));
+        msg->AddLength(static_cast<int32_t>(n));
+        if (n >= 2) {
+            int16_t first = msg->ReadShort();
+            msg->JoinShort(static_cast<int16_t>(static_cast<uint16_t>(first) ^ MaskOf(reciveindex)));
+        }
+        text = std::string(kOversizedLength) + std::to_string(announced) + kOversizedKey + std::to_string(key) +
+            kOversizedIndex + std::to_string(reciveindex);
+    } else {
+        text = std::string(kBadFrame) + std::to_string(length);
+    }
+    // Closed whatever the handler does: the stream can no longer be read frame by frame.
+    struct CloseAtEnd {
+        System::Socket& socket;
+        ~CloseAtEnd() { socket.Close(); }
+    } closeAtEnd {socket};
+    if (mLuaFunc) {
+        Lua::Values args {shared_from_this(), LuaEventType::Disconnect, text};
+        if (oversized) args.push_back(msg);
+        LuaManager::CallFunction(mLuaFunc, args);
+    }
 }
 
-void ZQSocket::ReadBody()
+void ZQSocket::ReadBody(System::Socket& socket, int64_t& budget)
 {
-    if (!Connected()) return;
-    size_t waiting = mSocket->Available();
-    if (waiting == 0) return;
-    size_t n = std::min<size_t>({waiting, static_cast<size_t>(kMaxRead), static_cast<size_t>(mMsgLength)});
-    size_t at = static_cast<size_t>(mMsg->mEnd - mMsg->mStart);
-    if (!mMsg->mByte || mMsg->mEnd < mMsg->mStart || at + n > mMsg->mByte->size())
-        throw std::runtime_error("mMsg is too short for the frame");
-    size_t got = mSocket->Receive(mMsg->mByte->data() + at, n);
+    const int64_t waiting = int64_t(socket.Available());
+    const int64_t n = std::min<int64_t>({waiting, kMaxRead, mMsgLength, budget});
+    if (n <= 0) return;
+    // The buffer and its cursors are the scripts' to replace and set between calls: positions are
+    // taken in 64 bits and checked against the storage before anything is read into it.
+    std::shared_ptr<ZQByteArray> msg = mMsg;
+    if (!msg) throw std::runtime_error(kNoReceiveBuffer);
+    const int64_t capacity = msg->mByte ? int64_t(msg->mByte->size()) : 0;
+    const int64_t start = msg->mStart;
+    const int64_t end = msg->mEnd;
+    if (start < 0 || start > end || end > capacity) throw std::runtime_error(kReceiveCursors);
+    const int64_t at = end - start;
+    if (at + n > capacity) throw std::runtime_error(kReceiveBufferTooShort);
+    const uint16_t mask = MaskOf(reciveindex);
+    const size_t got = socket.Receive(msg->mByte->data() + at, size_t(n));
     // Only what actually arrived counts.
-    mMsg->AddLength(static_cast<int32_t>(got));
+    msg->AddLength(static_cast<int32_t>(got));
     mMsgLength -= static_cast<int32_t>(got);
+    budget -= int64_t(got);
     if (mMsgLength > 0) return;
-    UnmaskFirstWord();
+    int16_t first = msg->ReadShort();
+    msg->JoinShort(static_cast<int16_t>(static_cast<uint16_t>(first) ^ mask));
     reciveindex++;
-    if (mLuaFunc) LuaManager::CallFunction(mLuaFunc, {shared_from_this(), LuaEventType::ReciveData, mMsg});
+    if (mLuaFunc) LuaManager::CallFunction(mLuaFunc, {shared_from_this(), LuaEventType::ReciveData, msg});
+}
+
+void ZQSocket::Mask(ZQByteArray& byteArr)
+{
+    // A buffer too short for the three words fails with its cursors as they were.
+    const int32_t start = byteArr.mStart;
+    const int32_t end = byteArr.mEnd;
+    try {
+        const uint16_t mask = MaskOf(sendIndex);
+        int16_t w0 = byteArr.ReadShort();
+        int16_t w1 = byteArr.ReadShort();
+        int16_t w2 = byteArr.ReadShort();
+        byteArr.JoinShort(static_cast<int16_t>(static_cast<uint16_t>(w2) ^ mask));
+        byteArr.JoinShort(static_cast<int16_t>(static_cast<uint16_t>(w1) ^ mask));
+        byteArr.JoinShort(static_cast<int16_t>(static_cast<uint16_t>(w0) ^ mask));
+    } catch (...) {
+        byteArr.mStart = start;
+        byteArr.mEnd = end;
+        throw;
+    }
+    byteArr.mIndex = sendIndex;
+    // Set only once the words are back in place.
+    byteArr.pass = true;
+    sendIndex++;
 }
 
 int32_t ZQSocket::SendData(const std::shared_ptr<ZQByteArray>& byteArr)
 {
-    if (!byteArr) throw std::runtime_error("byteArr is none");
-    if (!byteArr->pass) {
-        uint16_t mask = MaskOf(sendIndex);
-        int16_t w0 = byteArr->ReadShort();
-        int16_t w1 = byteArr->ReadShort();
-        int16_t w2 = byteArr->ReadShort();
-        byteArr->mIndex = sendIndex;
-        byteArr->JoinShort(static_cast<int16_t>(static_cast<uint16_t>(w2) ^ mask));
-        byteArr->JoinShort(static_cast<int16_t>(static_cast<uint16_t>(w1) ^ mask));
-        byteArr->JoinShort(static_cast<int16_t>(static_cast<uint16_t>(w0) ^ mask));
-        // Set only once the words are back in place.
-        byteArr->pass = true;
-        sendIndex++;
-    }
-    if (!Connected()) return 0;
+    if (!byteArr) throw std::runtime_error(kNoSendBuffer);
+    if (!byteArr->pass) Mask(*byteArr);
+    std::shared_ptr<System::Socket> socket = mSocket;
+    if (!socket || !socket->Connected()) return 0;
     try {
         std::span<const uint8_t> data = byteArr->Data();
         std::error_code error;
-        size_t sent = mSocket->Send(data.data(), data.size(), error);
+        const size_t sent = socket->Send(
+            data.data(), data.size(), std::chrono::milliseconds(BuildSetting::settings.sendTimeout), error);
         if (error) {
-            Send(LuaEventType::Disconnect, "send error!" + error.message());
+            // The socket closed itself: the drop is reported this once, and nothing of a frame
+            // half read from it may be finished by a later connection.
+            mMsgLength = 0;
+            Send(LuaEventType::Disconnect, std::string(kSendError) + error.message());
             return static_cast<int32_t>(sent);
         }
         if (sent == 0) {
-            Send(LuaEventType::Disconnect, "send 0 data!");
+            Send(LuaEventType::Disconnect, kSendNothing);
             return 0;
         }
         return static_cast<int32_t>(sent);

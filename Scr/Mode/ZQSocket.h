@@ -3,6 +3,8 @@
 // every frame masked by a per-direction frame counter. Connection results and incoming frames
 // reach the scripts as AppearEvent calls made only inside Update and SendData, on the main
 // thread; the I/O thread (connect completion and time-outs) only leaves state for Update.
+// The server and the scripts are both outside input: every field a script can write is read
+// again after each event call, and one Update reads at most what was waiting when it began.
 
 #include "Engine/Array.h"
 #include "Engine/System/Callbacks.h"
@@ -27,6 +29,28 @@ public:
     static constexpr const char* kConnectError = "Socket Connect Error:";
     static constexpr const char* kConnectFailure = "Socket Connect Error: Failure!";
     static constexpr const char* kConnectTimeout = "Socket Connect Error: Timeout!";
+    // What follows kConnectError when a connect cannot start.
+    static constexpr const char* kAlreadyConnected = "already connected";
+    static constexpr const char* kConnectPending = "a connect is pending";
+    static constexpr const char* kNoSocket = "mSocket is none";
+    static constexpr const char* kSendError = "send error!";
+    static constexpr const char* kSendNothing = "send 0 data!";
+    // The oversized-frame text: these three, each followed by its number.
+    static constexpr const char* kOversizedLength = "receive 30K date!L:";
+    static constexpr const char* kOversizedKey = "key:";
+    static constexpr const char* kOversizedIndex = "index:";
+    // A total length below 6 holds no masked first body word: no frame of the protocol.
+    static constexpr const char* kBadFrame = "receive bad frame!L:";
+    static constexpr const char* kNoReceiveBuffer = "mMsg is none";
+    static constexpr const char* kReceiveBufferTooShort = "mMsg is too short for the frame";
+    static constexpr const char* kReceiveCursors = "mMsg cursors are outside its storage";
+    static constexpr const char* kNoHeaderBuffer = "bytes must hold 4 entries";
+    static constexpr const char* kBadMaskTable = "uppercrctab must hold 64 entries";
+    static constexpr const char* kHeaderReadFailed = "the frame header could not be read";
+    static constexpr const char* kNoSendBuffer = "byteArr is none";
+
+    // The largest body the client takes, and the capacity of its receive buffer.
+    static constexpr int32_t kMaxLength = 30720;
 
     ZQSocket();
     ~ZQSocket();
@@ -47,7 +71,7 @@ public:
     std::optional<std::string> GetConnectError() const;
     void SetConnectError(std::optional<std::string> value);
 
-    int32_t MaxLength = 30720;
+    int32_t MaxLength = kMaxLength;
     std::shared_ptr<System::Socket> mSocket;
     int32_t mMsgLength = 0;
     std::shared_ptr<ZQByteArray> mMsg;
@@ -71,9 +95,16 @@ public:
 private:
     // The mask of frame `counter` under the session key, from the (script-visible) table.
     uint16_t MaskOf(int32_t counter) const;
-    void ReadBody();
-    // The first body word of mMsg unmasked with the receive counter's mask, cursors as before.
-    void UnmaskFirstWord();
+    // Reports what the I/O thread left: a connect failure, or a connect that completed.
+    void ReportConnect();
+    // Reads into mMsg what is waiting of the current body, within `budget`; a body completed
+    // is unmasked and delivered.
+    void ReadBody(System::Socket& socket, int64_t& budget);
+    // A header whose length the buffer cannot take, or no frame at all: reported, and the
+    // connection it came on is closed.
+    void DropBadFrame(System::Socket& socket, int32_t announced);
+    // Masks the three leading words of a buffer sent for the first time.
+    void Mask(ZQByteArray& byteArr);
     void Send(int32_t code);
     void Send(int32_t code, const std::string& text);
     std::shared_ptr<ConnectState> state_ = std::make_shared<ConnectState>();

@@ -26,7 +26,7 @@
 
 // The skeletal runtime's mesh buffers cross to scripts as a boxed value.
 template <>
-constexpr const char* Lua::kBoxedValueName<Skeleton::Engine::MeshGeneratorBuffers> =
+inline constexpr const char* Lua::kBoxedValueName<Skeleton::Engine::MeshGeneratorBuffers> =
     "Skeleton.Engine.MeshGeneratorBuffers";
 
 template <int Number, class D, Engine::DelegateName LuaName, Engine::DelegateName Module>

@@ -10,7 +10,7 @@ void LuaManagerWrap::Register(Lua::LuaRegistrar& R)
     auto c = R.Class<LuaManager, Engine::MonoBehaviour>("LuaManager");
     c.Function<&LuaManager::Destroy>("Destroy");
     c.Function<Lua::Strictly<Pick<void(const std::string&)>(&LuaManager::CallFunction),
-        Pick<void(const Lua::LuaFunction&, const Lua::Values&)>(&LuaManager::CallFunction),
+        &LuaManager::CallFunctionFromScript,
         Pick<void(const std::string&, const Lua::Values&)>(&LuaManager::CallFunction)> {}>("CallFunction");
     c.Function<&LuaManager::GetFunction>("GetFunction");
     c.Function<&LuaManager::getTop>("getTop");

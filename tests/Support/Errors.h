@@ -1,7 +1,7 @@
 #pragma once
 // What a call throws, as text, so a table of failure cases can compare messages directly.
 
-#include "Scr/Mode/ArgumentError.h"
+#include "Scr/Mode/Support/ArgumentError.h"
 
 #include <exception>
 #include <string>

@@ -1,52 +1,23 @@
 #include "Scr/Mode/EncryptUtil.h"
 
 #include "SeashellConfig.h"
+#include "Support/RunProgram.h"
 #include "Support/TempDir.h"
 
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-
 #include <filesystem>
 #include <string>
 #include <vector>
-
-extern char** environ;
 
 namespace {
 
 namespace fs = std::filesystem;
 using namespace std::string_literals;
 
-struct ToolRun {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-// Runs the built tool with these arguments (no shell), its output captured in files of `dir`.
-ToolRun Pack(const TempDir& dir, std::vector<std::string> args)
+ProgramRun Pack(const TempDir& dir, std::vector<std::string> args)
 {
-    args.insert(args.begin(), SEASHELL_PACK);
-    std::vector<char*> argv;
-    for (auto& a : args)
-        argv.push_back(a.data());
-    argv.push_back(nullptr);
-    const std::string out = (dir.Path() / "stdout").string();
-    const std::string err = (dir.Path() / "stderr").string();
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    pid_t pid = 0;
-    const int rc = posix_spawn(&pid, SEASHELL_PACK, &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (rc != 0) return {-1, "", "spawn failed"};
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadFile(out), ReadFile(err)};
+    return RunProgram(dir, SEASHELL_PACK, std::move(args));
 }
 
 std::string Scrambled(std::string bytes)
@@ -68,7 +39,7 @@ TEST(SeashellPack, ScriptsAreScrambledTheWayTheShellReadsThem)
     WriteFile(dir.Path() / "in/a/b/c.lua", kDeep);
     WriteFile(dir.Path() / "in/empty.lua", "");
     WriteFile(dir.Path() / "in/notes.txt", "not a script");
-    const ToolRun run = Pack(dir, {"scripts", (dir.Path() / "in").string(), (dir.Path() / "out").string()});
+    const ProgramRun run = Pack(dir, {"scripts", (dir.Path() / "in").string(), (dir.Path() / "out").string()});
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(ReadFile(dir.Path() / "out/LuaScript/start.lua"), Scrambled(kStart));
     EXPECT_EQ(ReadFile(dir.Path() / "out/a/b/c.lua"), Scrambled(kDeep));
@@ -84,7 +55,8 @@ TEST(SeashellPack, PlainScriptsAreCopiedUnchanged)
 {
     TempDir dir;
     WriteFile(dir.Path() / "in/a/b/c.lua", kDeep);
-    const ToolRun run = Pack(dir, {"scripts", "--plain", (dir.Path() / "in").string(), (dir.Path() / "out").string()});
+    const ProgramRun run =
+        Pack(dir, {"scripts", "--plain", (dir.Path() / "in").string(), (dir.Path() / "out").string()});
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(ReadFile(dir.Path() / "out/a/b/c.lua"), kDeep);
 }
@@ -92,9 +64,10 @@ TEST(SeashellPack, PlainScriptsAreCopiedUnchanged)
 TEST(SeashellPack, BundlesGetTheFillerHeaderTheLoaderSkips)
 {
     TempDir dir;
-    const std::string bundle = "UnityFS\0\x01\x02 bundle"s;
+    const std::string bundle = "kelp\0\x01\x02 bundle"s;
     WriteFile(dir.Path() / "in/ui_main.ab", bundle);
-    const ToolRun run = Pack(dir, {"bundles", (dir.Path() / "AB").string(), (dir.Path() / "in/ui_main.ab").string()});
+    const ProgramRun run =
+        Pack(dir, {"bundles", (dir.Path() / "AB").string(), (dir.Path() / "in/ui_main.ab").string()});
     ASSERT_EQ(run.status, 0) << run.err;
     const std::string packed = ReadFile(dir.Path() / "AB/ui_main.ab");
     const auto n = size_t(EncryptUtil::BundleHeaderLength("AB/ui_main.ab", BuildConfig::kBundleHeaderModulus));
@@ -134,7 +107,7 @@ TEST(SeashellPack, MisuseAndFailuresExitNonZeroWithAMessage)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const ToolRun run = Pack(dir, c.args);
+        const ProgramRun run = Pack(dir, c.args);
         EXPECT_EQ(run.status, c.status);
         EXPECT_EQ(run.err.rfind(c.message, 0), 0u) << run.err;
         if (c.status == 2) {
@@ -147,7 +120,7 @@ TEST(SeashellPack, MisuseAndFailuresExitNonZeroWithAMessage)
 TEST(SeashellPack, HelpPrintsUsage)
 {
     TempDir dir;
-    const ToolRun run = Pack(dir, {"--help"});
+    const ProgramRun run = Pack(dir, {"--help"});
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.out.rfind("usage: seashell-pack", 0), 0u);
 }

@@ -3,7 +3,10 @@
 #include "Engine/IoThread.h"
 
 #include <asio/connect.hpp>
-#include <asio/write.hpp>
+
+#include <poll.h>
+
+#include <cerrno>
 
 namespace System {
 
@@ -63,20 +66,60 @@ size_t Socket::Available()
     return ec ? 0 : n;
 }
 
+bool Socket::WaitReadable(std::chrono::milliseconds limit)
+{
+    std::lock_guard lock(mutex_);
+    if (!socket_.is_open()) return false;
+    pollfd readable {socket_.native_handle(), POLLIN, 0};
+    return ::poll(&readable, 1, static_cast<int>(limit.count())) > 0;
+}
+
 size_t Socket::Receive(uint8_t* into, size_t count)
 {
     std::lock_guard lock(mutex_);
     std::error_code ec;
-    size_t waiting = socket_.available(ec);
-    if (ec || waiting == 0 || count == 0) return 0;
-    size_t n = socket_.read_some(asio::buffer(into, std::min(count, waiting)), ec);
+    // Non-blocking, so a read takes what is waiting and never waits: no separate count of the
+    // waiting bytes first, which would cost a system call per read.
+    if (count == 0 || !NonBlocking(ec)) return 0;
+    size_t n = socket_.read_some(asio::buffer(into, count), ec);
     return ec ? 0 : n;
 }
 
-size_t Socket::Send(const uint8_t* data, size_t count, std::error_code& error)
+size_t Socket::Send(const uint8_t* data, size_t count, std::chrono::milliseconds limit, std::error_code& error)
 {
     std::lock_guard lock(mutex_);
-    return asio::write(socket_, asio::buffer(data, count), error);
+    error.clear();
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    size_t sent = 0;
+    // Non-blocking writes and a bounded wait between them: a blocking write would wait for a
+    // peer that stopped reading for as long as it stays connected.
+    NonBlocking(error);
+    while (!error && sent < count) {
+        sent += socket_.write_some(asio::buffer(data + sent, count - sent), error);
+        if (error != asio::error::would_block && error != asio::error::try_again) continue;
+        error.clear();
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        if (left.count() <= 0) {
+            error = asio::error::timed_out;
+            break;
+        }
+        pollfd writable {socket_.native_handle(), POLLOUT, 0};
+        if (::poll(&writable, 1, static_cast<int>(left.count())) < 0 && errno != EINTR)
+            error = std::error_code(errno, std::generic_category());
+    }
+    if (error) {
+        connected_ = false;
+        std::error_code ignored;
+        socket_.close(ignored);
+    }
+    return sent;
+}
+
+bool Socket::NonBlocking(std::error_code& error)
+{
+    // The flag is kept by asio, so only the first call on a connection costs a system call.
+    if (!socket_.non_blocking()) socket_.non_blocking(true, error);
+    return !error;
 }
 
 void Socket::Close()

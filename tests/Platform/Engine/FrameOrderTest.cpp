@@ -4,7 +4,7 @@
 #include "Engine/Application.h"
 #include "Engine/Coroutine.h"
 #include "Engine/GameObject.h"
-#include "Engine/PlayerLoop.h"
+#include "Engine/FrameHooks.h"
 #include "Engine/SceneManager.h"
 
 #include <stdexcept>
@@ -44,10 +44,10 @@ TEST_F(FrameOrder, ThreeFramesRunEveryStepInOrder)
     Log log;
     auto ticker = GameObject::Create("A")->AddComponent<Ticker>(log, "a");
     ticker->recordFixedUpdate = true;
-    PlayerLoop::AddRenderCallback([&log] { log.push_back(std::to_string(Time::frameCount()) + " render"); });
+    FrameHooks::AddRenderCallback([&log] { log.push_back(std::to_string(Time::frameCount()) + " render"); });
 
     Frame(0.05);
-    PlayerLoop::QueueInput([&log] { log.push_back(std::to_string(Time::frameCount()) + " input"); });
+    FrameHooks::QueueInput([&log] { log.push_back(std::to_string(Time::frameCount()) + " input"); });
     Frame(0.05);
     Frame(0.05);
 

@@ -57,7 +57,7 @@ TEST_F(Logs, EachTypeGoesToStderrAndToTheHooks)
         testing::internal::CaptureStderr();
         c.log("sea is calm", "at Harbour.Update");
         const std::string written = testing::internal::GetCapturedStderr();
-        EXPECT_EQ(written, "[" + std::string(c.name) + "] sea is calm\nat Harbour.Update\n");
+        EXPECT_EQ(written, std::string("[") + c.name + "] sea is calm\nat Harbour.Update\n");
         EXPECT_EQ(received, (std::vector<Entry> {{"sea is calm", "at Harbour.Update", c.type}}));
     }
 }

@@ -5,7 +5,7 @@
 #include "Engine/Coroutine.h"
 #include "Engine/GameObject.h"
 #include "Engine/MonoBehaviour.h"
-#include "Engine/PlayerLoop.h"
+#include "Engine/FrameHooks.h"
 #include "Engine/SceneManager.h"
 #include "Engine/Time.h"
 
@@ -142,7 +142,7 @@ TEST_F(Routines, ResumeAfterUpdateAndBeforeLateUpdateOrAtTheEndOfTheFrame)
 {
     Log log;
     GameObject::Create("Noter")->AddComponent<Noter>()->log = &log;
-    PlayerLoop::AddRenderCallback([&log] { log.push_back("render"); });
+    FrameHooks::AddRenderCallback([&log] { log.push_back("render"); });
     Frames(2);
     const Log expected = {"Update", "LateUpdate", "render", "end of frame", "Update", "next frame", "LateUpdate",
         "render", "end of the next frame"};

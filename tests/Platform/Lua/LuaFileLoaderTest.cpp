@@ -72,7 +72,10 @@ TEST_F(LuaFileLoaderTest, ChunkNamesFollowTheDebuggerSwitch)
         Lua::LuaState state;
         state.Require("m");
         std::string source = state.GetFunction("where").Invoke<std::string>();
-        EXPECT_EQ(source, debugger ? "@" + (dir / "m.lua").string() : std::string("@m.lua"));
+        // Appended, not "@" + path: GCC 12 at -O3 reports a false -Wrestrict in that operator+.
+        std::string expected = "@";
+        expected += debugger ? (dir / "m.lua").string() : "m.lua";
+        EXPECT_EQ(source, expected);
     }
     Lua::LuaState::openLuaDebugger = true;
 }
@@ -80,9 +83,18 @@ TEST_F(LuaFileLoaderTest, ChunkNamesFollowTheDebuggerSwitch)
 TEST_F(LuaFileLoaderTest, NativeModuleSearchersAreNotUsed)
 {
     Lua::LuaState state;
-    state.DoString("ok = #package.loaders == 2");
+    state.DoString("ok = #package.loaders == 2 and package.loadlib == nil and require('ffi') ~= nil and io ~= nil and os ~= nil");
     lua_getglobal(state.L(), "ok");
     EXPECT_TRUE(lua_toboolean(state.L(), -1));
+}
+
+TEST_F(LuaFileLoaderTest, AModuleNameWithANulIsAnError)
+{
+    Write("sub/mod.lua", "loads = (loads or 0) + 1 return {}");
+    Lua::LuaState state;
+    state.DoString("require 'sub.mod' ok, err = pcall(require, 'sub/mod\\0x')");
+    state.DoString("assert(not ok and loads == 1, tostring(err))");
+    state.DoString("assert(err:find('a module name must not hold a NUL byte', 1, true), err)");
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "Engine/Application.h"
 #include "Engine/Debug.h"
 #include "Engine/GameObject.h"
 #include "Engine/ManualClock.h"
@@ -11,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -145,3 +147,37 @@ TEST_F(LuaHostTest, DestroyQuitsTheScriptsOnceAndClosesTheState)
 }
 
 } // namespace
+
+struct ErrorValueCase {
+    const char* raised; // the argument of error() inside a routine
+    const char* logged; // what the logged text starts with
+};
+
+TEST_F(LuaHostTest, ARoutineThatFailsLogsItsErrorValueAsText)
+{
+    const ErrorValueCase kCases[] = {
+        {"'plain text'", "plain text"},
+        {"{}", "(error object is a table value)"},
+        {"nil", "(error object is a nil value)"},
+        {"true", "(error object is a boolean value)"},
+        {"setmetatable({}, {__tostring = function() return 'shown' end})", "shown"},
+        {"setmetatable({}, {__tostring = function() error('again') end})", "(error object cannot be shown)"},
+    };
+    std::vector<std::string> logged;
+    const int32_t hook = Engine::Application::AddLogMessageReceived(
+        [&](const std::string& info, const std::string&, Engine::LogType type) {
+            // The main script's failing beat handler logs every frame too.
+            if (type == Engine::LogType::Error && !info.starts_with("UpdateBeat:")) logged.push_back(info);
+        });
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.raised);
+        logged.clear();
+        host->luaState()->DoString(
+            std::string("StartCoroutine(function() coroutine.yield() error(") + c.raised + ", 0) end)");
+        Frames(2);
+        ASSERT_EQ(logged.size(), 1u);
+        EXPECT_EQ(logged[0].rfind(c.logged, 0), 0u) << logged[0];
+        EXPECT_NE(logged[0].find("stack traceback:"), std::string::npos) << logged[0];
+    }
+    Engine::Application::RemoveLogMessageReceived(hook);
+}

@@ -36,6 +36,38 @@ TEST_F(MainSceneTest, EmptyDataPathSendsThePlayerToTheLoginScene)
     EXPECT_EQ(LuaManager::mLua(), nullptr);
 }
 
+TEST_F(MainSceneTest, AHostThatNeverStartedSendsNothingWhenDestroyed)
+{
+    Config::DataPath.clear();
+    StartMain();
+    Frames(1);
+    ASSERT_EQ(loginLoads, 1);
+    Config::DataPath = "/tmp/seashell-data/";
+    Engine::SceneManager::LoadScene(2);
+    Frames(3);
+    EXPECT_TRUE(LuaManager::functionsToRunInMainThread.empty());
+    ASSERT_EQ(Count("AppearEvent"), 3);
+    for (int call = 1; call <= 3; call++) {
+        SCOPED_TRACE(call);
+        EXPECT_EQ(Arg("AppearEvent", call, 2), "6");
+    }
+}
+
+TEST_F(MainSceneTest, AFunctionCacheSetToNilReadsAsEmpty)
+{
+    StartMain();
+    Run("LuaManager.mLuaFunctionList = nil");
+    Run("assert(LuaManager.GetFunction('Named')) LuaManager.CallFunction('Named', {1})");
+    EXPECT_EQ(Count("Named"), 1);
+    Frames(1);
+    EXPECT_EQ(Count("AppearEvent"), 2);
+    Run("LuaManager.mLuaFunctionList = nil");
+    Host()->Destroy();
+    EXPECT_EQ(LuaManager::mLua(), nullptr);
+    ASSERT_TRUE(LuaManager::mLuaFunctionList);
+    EXPECT_TRUE(LuaManager::mLuaFunctionList->empty());
+}
+
 TEST_F(MainSceneTest, PauseAndFocusReachTheScriptsWithoutArguments)
 {
     StartMain();
@@ -237,6 +269,8 @@ TEST_F(MainSceneTest, CallFunctionFromAScriptChoosesItsFormByTheArguments)
         {"LuaManager.CallFunction(5)", "invalid arguments to method: LuaManager.CallFunction"},
         {"LuaManager.CallFunction(Named)", "invalid arguments to method: LuaManager.CallFunction"},
         {"LuaManager.CallFunction(5, {})", "invalid arguments to method: LuaManager.CallFunction"},
+        {"LuaManager.CallFunction(nil, {})", "invalid arguments to method: LuaManager.CallFunction"},
+        {"LuaManager.CallFunction({}, {})", "invalid arguments to method: LuaManager.CallFunction"},
         {"LuaManager.CallFunction('Named', {}, 1)", "invalid arguments to method: LuaManager.CallFunction"},
     };
     StartMain();

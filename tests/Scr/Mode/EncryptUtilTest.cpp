@@ -132,7 +132,7 @@ TEST(EncryptUtilBundle, HeaderLengthComesFromTheFileNameOnly)
 TEST(EncryptUtilBundle, FillerHeaderThenTheBundleUnchanged)
 {
     const std::string md5 = "872ebdf5906b339b777defa28ee172e1";
-    const auto bundle = Engine::BytesOf(std::string("Unity\0bundle", 12));
+    const auto bundle = Engine::BytesOf(std::string("Kelp\0bundle", 11));
     const auto copy = *bundle;
     const auto packed = EncryptUtil::EncryptAB("AB/ui/ui_main.ab", bundle, 397);
     ASSERT_EQ(packed->size(), 321 + bundle->size());

@@ -96,18 +96,15 @@ TEST_F(SocketTest, ThousandsOfFramesBothWaysArriveWholeAndInOrder)
 {
     ConnectAndTakeKey();
     Run(kSoak);
-    int frames = 0;
-    ASSERT_TRUE(PumpUntil(
-        [&] {
-            frames++;
-            return Eval<int>("answered") == Eval<int>("total");
-        },
-        std::chrono::seconds(120)))
+    ASSERT_TRUE(PumpUntil([&] { return Eval<int>("answered") == Eval<int>("total"); }, std::chrono::seconds(120)))
         << Eval<int>("answered") << " of " << Eval<int>("total");
     EXPECT_EQ(Eval<int>("wrong"), 0);
     EXPECT_EQ(Eval<int>("received"), Eval<int>("wanted"));
     EXPECT_GT(Eval<int>("received"), Eval<int>("total"));
-    EXPECT_GT(frames, 1000);
+    // Counted by the connection itself on both sides: every request went out, and every answer
+    // (after the greeting) came in, however the loop's frames fell.
+    EXPECT_EQ(Socket()->sendIndex, Eval<int>("total"));
+    EXPECT_EQ(Socket()->reciveindex, 1 + Eval<int>("received"));
     EXPECT_TRUE(Socket()->Connected());
 }
 

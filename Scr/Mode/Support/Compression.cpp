@@ -1,4 +1,4 @@
-#include "Scr/Mode/Compression.h"
+#include "Scr/Mode/Support/Compression.h"
 
 #include <bzlib.h>
 #include <zlib.h>

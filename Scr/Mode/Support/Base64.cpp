@@ -1,4 +1,4 @@
-#include "Scr/Mode/Base64.h"
+#include "Scr/Mode/Support/Base64.h"
 
 #include <openssl/evp.h>
 

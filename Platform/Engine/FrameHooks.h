@@ -1,13 +1,14 @@
 #pragma once
-// The frame steps that other engine parts feed: queued input actions (run at the input step) and
-// per-frame render callbacks (run at the rendering step, in the order added).
+// What other engine parts hand to the frame loop (Player::RunFrame runs it): queued input
+// actions, run at the input step, and per-frame render callbacks, run at the rendering step in
+// the order added.
 
 #include <cstdint>
 #include <functional>
 
 namespace Engine {
 
-class PlayerLoop {
+class FrameHooks {
 public:
     // Any thread; runs at the input step of the next frame, in the order queued.
     static void QueueInput(std::function<void()> action);

@@ -1,4 +1,4 @@
-#include "Engine/PlayerLoop.h"
+#include "Engine/FrameHooks.h"
 
 #include "Engine/Guarded.h"
 
@@ -45,25 +45,25 @@ bool HasRenderCallback(int32_t id)
 
 } // namespace
 
-void PlayerLoop::QueueInput(std::function<void()> action)
+void FrameHooks::QueueInput(std::function<void()> action)
 {
     std::lock_guard lock(input().mutex);
     input().actions.push_back(std::move(action));
 }
 
-int32_t PlayerLoop::AddRenderCallback(std::function<void()> callback)
+int32_t FrameHooks::AddRenderCallback(std::function<void()> callback)
 {
     const int32_t id = render().nextId++;
     render().callbacks.emplace_back(id, std::make_shared<const std::function<void()>>(std::move(callback)));
     return id;
 }
 
-void PlayerLoop::RemoveRenderCallback(int32_t id)
+void FrameHooks::RemoveRenderCallback(int32_t id)
 {
     std::erase_if(render().callbacks, [id](const auto& c) { return c.first == id; });
 }
 
-void PlayerLoop::RunInput()
+void FrameHooks::RunInput()
 {
     std::vector<std::function<void()>> actions;
     {
@@ -74,7 +74,7 @@ void PlayerLoop::RunInput()
         Guarded(action);
 }
 
-void PlayerLoop::RunRender()
+void FrameHooks::RunRender()
 {
     const auto callbacks = render().callbacks;
     for (const auto& [id, callback] : callbacks) {
@@ -82,7 +82,7 @@ void PlayerLoop::RunRender()
     }
 }
 
-void PlayerLoop::Reset()
+void FrameHooks::Reset()
 {
     {
         std::lock_guard lock(input().mutex);

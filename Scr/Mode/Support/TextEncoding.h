@@ -9,6 +9,16 @@
 
 namespace TextEncoding {
 
+// The same bytes seen as text, and a text's bytes seen as bytes; neither copies.
+inline std::string_view AsText(std::span<const uint8_t> bytes)
+{
+    return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
+}
+inline std::span<const uint8_t> AsBytes(std::string_view text)
+{
+    return {reinterpret_cast<const uint8_t*>(text.data()), text.size()};
+}
+
 // The text itself when it is well-formed UTF-8, otherwise a copy with each ill-formed
 // sequence replaced by U+FFFD.
 std::string ValidUtf8(std::string_view text);

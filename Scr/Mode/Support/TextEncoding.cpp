@@ -1,4 +1,4 @@
-#include "Scr/Mode/TextEncoding.h"
+#include "Scr/Mode/Support/TextEncoding.h"
 
 #include <unicode/ustring.h>
 #include <unicode/utf16.h>

@@ -1,4 +1,4 @@
-#include "Scr/Mode/DesCbc.h"
+#include "Scr/Mode/Support/DesCbc.h"
 
 #include <openssl/evp.h>
 #include <openssl/provider.h>

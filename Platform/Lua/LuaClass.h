@@ -34,10 +34,11 @@ struct ClassInfo {
 // Root of classes that have no bound base of their own (the language's root object class).
 struct SystemObject { };
 
-// The class of a C++ type: one entry per type for the whole process, constant-initialised so a
-// lookup is an address (no guard, no call) and is valid during static initialisation.
+// The class of a C++ type: one entry per type for the whole process. A variable rather than a
+// function-local static, so a lookup is an address with no guard to test; nothing reads it
+// during static initialisation.
 template <class T>
-constinit inline ClassInfo kClassOf {};
+inline ClassInfo kClassOf {};
 
 template <class T>
 ClassInfo& ClassOf()

@@ -22,6 +22,13 @@ const SettingRow kSettings[] = {
     {"unused", &S::unused},
     {"encryptKey", &S::encryptKey},
     {"decompressLimit", &S::decompressLimit},
+    {"resServerUrl", &S::resServerUrl},
+    {"cdnServerUrl", &S::cdnServerUrl},
+    {"webServiceUrl", &S::webServiceUrl},
+    {"payAppId", &S::payAppId},
+    {"payNotifyUrl", &S::payNotifyUrl},
+    {"payPrivateKey", &S::payPrivateKey},
+    {"channelFolder", &S::channelFolder},
 };
 
 } // namespace

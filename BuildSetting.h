@@ -27,6 +27,18 @@ struct BuildSetting {
         std::string encryptKey = "Kelp";
         // Largest output, in bytes, that one decompression may produce.
         int32_t decompressLimit = 256 * 1024 * 1024;
+        // Scheme and host of the resource-bundle server, the content-delivery server and the game's
+        // web service; the shell appends fixed paths.
+        std::string resServerUrl = "https://res.seashell.invalid";
+        std::string cdnServerUrl = "https://cdn.seashell.invalid";
+        std::string webServiceUrl = "https://web.seashell.invalid";
+        // The payment bridge's values. Development placeholders: a release settings file supplies
+        // the real ones.
+        std::string payAppId = "0000000000000000";
+        std::string payNotifyUrl = "https://web.seashell.invalid/game/Alipay/Pay.php";
+        std::string payPrivateKey = "DEVELOPMENT-PLACEHOLDER-NOT-A-SIGNING-KEY";
+        // Folder of the channel SDK inside the streaming assets.
+        std::string channelFolder = "ChannelSDK";
     };
     static Settings settings;
 

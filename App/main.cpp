@@ -44,7 +44,6 @@ int main(int argc, char** argv)
         LuaConst::StaticInit();
         LuaBinder::Install();
         RegisterScenes();
-        if (options->scene == 2) FillStoragePaths();
         Engine::SceneManager::LoadScene(options->scene);
         player.Run(options->frames);
     } catch (const std::exception& e) {

@@ -5,6 +5,7 @@
 #include "Engine/UI/CanvasScaler.h"
 #include "Scr/Control/LoginManager.h"
 #include "Scr/Control/LuaManager.h"
+#include "Scr/Mode/Const/Config.h"
 
 void RegisterScenes()
 {
@@ -18,7 +19,8 @@ void RegisterScenes()
         object->SetActive(false);
         object->AddComponent<LoginManager>()->mCanvasScaler = canvas;
         object->SetActive(true);
-        Engine::SceneManager::LoadSceneAsync(2);
+        // A platform without paths stops here, so nothing later runs on an empty data folder.
+        if (!Config::DataPath.empty()) Engine::SceneManager::LoadSceneAsync(2);
     });
     Engine::SceneManager::Register(
         2, "Main", [] { Engine::GameObject::Create("LuaManager")->AddComponent<LuaManager>(); });

@@ -211,7 +211,7 @@ void LoginManager::RequestChannelId()
 std::string LoginManager::LockResourceFolder(const std::string& A)
 {
     if (lockedResPath) {
-        Engine::Debug::Log(kLockHeld);
+        if (resTempFS >= 0) Engine::Debug::Log(kLockHeld);
         return *lockedResPath;
     }
     std::string resPath = A + "/res/";

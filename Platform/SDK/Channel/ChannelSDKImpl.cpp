@@ -99,26 +99,22 @@ void ChannelSDKImpl::callSDKShare(const std::shared_ptr<ShareInfo>& share)
 
 int32_t ChannelSDKImpl::showToolBar(ToolbarPlace place)
 {
-    Record("showToolBar", {std::to_string(int32_t(place))});
-    return answers.toolbarResult;
+    return Answer("showToolBar", answers.toolbarResult, {std::to_string(int32_t(place))});
 }
 
 int32_t ChannelSDKImpl::hideToolBar()
 {
-    Record("hideToolBar");
-    return answers.toolbarResult;
+    return Answer("hideToolBar", answers.toolbarResult);
 }
 
 int32_t ChannelSDKImpl::enterUserCenter()
 {
-    Record("enterUserCenter");
-    return answers.toolbarResult;
+    return Answer("enterUserCenter", answers.toolbarResult);
 }
 
 bool ChannelSDKImpl::isFunctionSupported(FunctionType type)
 {
-    Record("isFunctionSupported", {std::to_string(int32_t(type))});
-    return answers.functionSupported;
+    return Answer("isFunctionSupported", answers.functionSupported, {std::to_string(int32_t(type))});
 }
 
 void ChannelSDKImpl::callFunction(FunctionType type)
@@ -128,26 +124,22 @@ void ChannelSDKImpl::callFunction(FunctionType type)
 
 int32_t ChannelSDKImpl::channelType()
 {
-    Record("channelType");
-    return answers.channelType;
+    return Answer("channelType", answers.channelType);
 }
 
 std::string ChannelSDKImpl::channelName()
 {
-    Record("channelName");
-    return answers.channelName;
+    return Answer("channelName", answers.channelName);
 }
 
 std::string ChannelSDKImpl::channelVersion()
 {
-    Record("channelVersion");
-    return answers.channelVersion;
+    return Answer("channelVersion", answers.channelVersion);
 }
 
 std::string ChannelSDKImpl::SDKVersion()
 {
-    Record("SDKVersion");
-    return answers.SDKVersion;
+    return Answer("SDKVersion", answers.SDKVersion);
 }
 
 std::string ChannelSDKImpl::userId()
@@ -158,8 +150,7 @@ std::string ChannelSDKImpl::userId()
 
 std::string ChannelSDKImpl::getDeviceId()
 {
-    Record("getDeviceId");
-    return answers.deviceId;
+    return Answer("getDeviceId", answers.deviceId);
 }
 
 std::string ChannelSDKImpl::getConfigValue(const std::string& key)
@@ -171,8 +162,7 @@ std::string ChannelSDKImpl::getConfigValue(const std::string& key)
 
 bool ChannelSDKImpl::isChannelHasExitDialog()
 {
-    Record("isChannelHasExitDialog");
-    return answers.exitDialog;
+    return Answer("isChannelHasExitDialog", answers.exitDialog);
 }
 
 void ChannelSDKImpl::Reset()

@@ -13,6 +13,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Channel {
@@ -81,6 +82,12 @@ public:
 
 private:
     void Record(std::string op, std::vector<std::string> args = {});
+    template <class T>
+    T Answer(std::string op, const T& answer, std::vector<std::string> args = {})
+    {
+        Record(std::move(op), std::move(args));
+        return answer;
+    }
     void DeliverPending();
 
     std::weak_ptr<ChannelListener> listener_;

@@ -1,6 +1,9 @@
 #include "Scr/Control/LoginSceneFixture.h"
 
 #include "Engine/SleepTimeout.h"
+#include "Misc/LuaResLoader.h"
+#include "Source/Generate/LuaBinder.h"
+#include "Support/ScriptState.h"
 #include "Support/WaitFor.h"
 
 #include <optional>
@@ -91,6 +94,47 @@ TEST_F(LoginSceneTest, StoragePathsAndAddressesForEveryPlatformRow)
         }
     }
     EXPECT_TRUE(Logged(Engine::LogType::Exception).empty());
+}
+
+// The host's own creation steps, reached as the host base reaches them.
+struct LoginHost : LoginManager {
+    using LoginManager::InitLoader;
+};
+
+TEST_F(LoginSceneTest, TheHostWakesWithoutAStateAndLoadsScriptsWithTheShellsLoader)
+{
+    auto login = Wake(RuntimePlatform::Android);
+    EXPECT_EQ(LoginManager::_instance.lock(), login);
+    EXPECT_EQ(login->luaState(), nullptr);
+    EXPECT_FALSE(login->func);
+    auto loader = LoginHost().InitLoader();
+    EXPECT_NE(dynamic_cast<LuaResLoader*>(loader.get()), nullptr);
+}
+
+TEST_F(LoginSceneTest, ReloadingTheWindowsPlayersSceneKeepsItsLockedFolder)
+{
+    Wake(RuntimePlatform::WindowsPlayer);
+    const std::string first = Config::ResPath;
+    logs.clear();
+    Wake(RuntimePlatform::WindowsPlayer);
+    EXPECT_EQ(Config::ResPath, first);
+    EXPECT_EQ(Logged(Engine::LogType::Log), std::vector<std::string> {"resTempFS != null! "});
+}
+
+TEST_F(LoginSceneTest, ScriptsReadAndWriteTheHostsFields)
+{
+    Channel::ChannelSDKImpl::Instance().answers.channelType = 134;
+    auto scaler = Engine::GameObject::Create("Canvas")->AddComponent<Engine::UI::CanvasScaler>();
+    auto login = Wake(RuntimePlatform::Android, false, scaler);
+    ScriptState s {ScriptState::Bound {&LuaBinder::Bind}};
+    s.SetGlobal("login", login);
+    EXPECT_TRUE(s.True("login.UseAssetBundle == false"));
+    EXPECT_TRUE(s.True("login.mCanvasScaler ~= nil and login.channelWWW ~= nil"));
+    ASSERT_EQ(s.Run("login.UseAssetBundle = true; login.channelWWW = nil; login.mCanvasScaler = nil"), "");
+    EXPECT_TRUE(login->UseAssetBundle);
+    EXPECT_EQ(login->channelWWW, nullptr);
+    EXPECT_EQ(login->mCanvasScaler.lock(), nullptr);
+    EXPECT_TRUE(s.True("login == login and tostring(login):find('LoginManager') ~= nil"));
 }
 
 TEST_F(LoginSceneTest, TheLinuxEditorStopsAfterTheAssetBundleMode)

@@ -19,7 +19,7 @@
 #include <filesystem>
 #include <fstream>
 #include <initializer_list>
-#include <sstream>
+#include <iterator>
 #include <stdexcept>
 #include <system_error>
 
@@ -126,13 +126,11 @@ std::optional<std::string> ReadDataFile(const std::string& path)
     std::error_code error;
     if (!std::filesystem::exists(path, error)) return std::nullopt;
     std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    if (in && std::filesystem::is_regular_file(path, error)) text << in.rdbuf();
-    if (!in || in.bad() || !std::filesystem::is_regular_file(path, error)) {
+    if (!in.is_open() || !std::filesystem::is_regular_file(path, error)) {
         Engine::Debug::LogWarning(kUnreadable + path);
         return std::nullopt;
     }
-    return text.str();
+    return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
 } // namespace
@@ -167,9 +165,7 @@ void LoginManager::Awake()
             });
     Engine::Screen::SetSleepTimeout(Engine::SleepTimeout::NeverSleep);
     const RuntimePlatform platform = Engine::Application::platform();
-    const bool editor = platform == RuntimePlatform::WindowsEditor || platform == RuntimePlatform::OSXEditor ||
-        platform == RuntimePlatform::LinuxEditor;
-    Config::SetUseAssetBundle(editor ? UseAssetBundle : true);
+    Config::SetUseAssetBundle(Engine::Application::isEditor() ? UseAssetBundle : true);
 
     const PathRow* row = RowFor(platform, Config::GetUseAssetBundle());
     if (!row) throw std::runtime_error(kNoPlatform);

@@ -45,6 +45,7 @@ protected:
     void StartMain() override { }
 
 private:
+    // The engine log's main-thread messages, for the scene's error handling.
     void LogCallback(const std::string& info, const std::string& stackTrace, Engine::LogType type);
     void RequestChannelId();
 

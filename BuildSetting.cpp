@@ -44,6 +44,13 @@ const SettingRow kSettings[] = {
     {"encryptKey", TextSetting {&S::encryptKey, 4}},
     {"decompressLimit", IntSetting {&S::decompressLimit, 1, kInt32Max}},
     {"sendTimeout", IntSetting {&S::sendTimeout, 1, 600000}},
+    {"resServerUrl", TextSetting {&S::resServerUrl, 0}},
+    {"cdnServerUrl", TextSetting {&S::cdnServerUrl, 0}},
+    {"webServiceUrl", TextSetting {&S::webServiceUrl, 0}},
+    {"payAppId", TextSetting {&S::payAppId, 0}},
+    {"payNotifyUrl", TextSetting {&S::payNotifyUrl, 0}},
+    {"payPrivateKey", TextSetting {&S::payPrivateKey, 0}},
+    {"channelFolder", TextSetting {&S::channelFolder, 0}},
 };
 
 [[noreturn]] void Refuse(const std::string& path, const std::string& key, const std::string& problem)

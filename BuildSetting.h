@@ -30,6 +30,18 @@ struct BuildSetting {
         // Longest time, in milliseconds, that one send to the game server may block the main
         // thread; a peer that takes nothing for that long breaks the connection.
         int32_t sendTimeout = 5000;
+        // Scheme and host of the resource-bundle server, the content-delivery server and the game's
+        // web service; the shell appends fixed paths.
+        std::string resServerUrl = "https://res.seashell.invalid";
+        std::string cdnServerUrl = "https://cdn.seashell.invalid";
+        std::string webServiceUrl = "https://web.seashell.invalid";
+        // The payment bridge's values. Development placeholders: a release settings file supplies
+        // the real ones.
+        std::string payAppId = "0000000000000000";
+        std::string payNotifyUrl = "https://web.seashell.invalid/game/Alipay/Pay.php";
+        std::string payPrivateKey = "DEVELOPMENT-PLACEHOLDER-NOT-A-SIGNING-KEY";
+        // Folder of the channel SDK inside the streaming assets.
+        std::string channelFolder = "ChannelSDK";
     };
     static Settings settings;
 

@@ -45,7 +45,6 @@ int main(int argc, char** argv)
         LuaConst::StaticInit();
         LuaBinder::Install();
         RegisterScenes();
-        if (options->scene == 2) FillStoragePaths();
         Engine::SceneManager::LoadScene(options->scene);
         player.Run(options->frames);
         // A script bundle whose main scene cannot start must not pass for a good run.

@@ -7,7 +7,9 @@
 #include <openssl/x509.h>
 #include <strings.h>
 
+#include <cctype>
 #include <cstdio>
+#include <cstring>
 #include <mutex>
 #include <stdexcept>
 #include <string_view>
@@ -47,6 +49,37 @@ std::string Escaped(const std::string& text)
     return result;
 }
 
+// A file path as the path of a file:// address, each byte outside the plain set escaped.
+std::string FileUrl(std::string_view path)
+{
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string url = "file://";
+    for (unsigned char c : path) {
+        if (std::isalnum(c) || std::strchr("/-._~!$&'()*+,;=:@", c))
+            url += char(c);
+        else
+            url.append({'%', kHex[c >> 4], kHex[c & 15]});
+    }
+    return url;
+}
+
+// The address curl is given. A package address "jar:file://X!/assets/P" reads the file P of the
+// streaming assets that the application folder X holds on this machine (X/StreamingAssets/P), the
+// way an Android package X holds them under assets/; a plain absolute path reads that file.
+std::string TransferUrl(const std::string& url)
+{
+    constexpr std::string_view kJar = "jar:file://";
+    constexpr std::string_view kAssets = "!/assets/";
+    if (url.starts_with(kJar)) {
+        size_t bang = url.find(kAssets, kJar.size());
+        if (bang == std::string::npos) return url;
+        std::string folder = url.substr(kJar.size(), bang - kJar.size());
+        return FileUrl(folder + "/StreamingAssets/" + url.substr(bang + kAssets.size()));
+    }
+    if (url.starts_with('/')) return FileUrl(url);
+    return url;
+}
+
 // Unknown counts as HTTPS, so a missing certificate is never taken for plain HTTP.
 bool IsHttps(CURL* easy)
 {
@@ -79,6 +112,7 @@ struct WebRequest::Transfer {
     std::shared_ptr<WebRequestAsyncOperation> operation;
     std::vector<std::shared_ptr<CertificateHandler>> handlers;
     std::string trustStore;
+    std::string url;
     std::unique_ptr<CURL, void (*)(CURL*)> easy {curl_easy_init(), curl_easy_cleanup};
     std::vector<uint8_t> received;
     std::string statusLine;
@@ -141,7 +175,7 @@ bool WebRequest::Transfer::Configure()
     auto set = [&](CURLoption option, auto value) {
         if (ok) ok = curl_easy_setopt(e, option, value) == CURLE_OK;
     };
-    set(CURLOPT_URL, request->url_.c_str());
+    set(CURLOPT_URL, url.c_str());
     set(CURLOPT_PROTOCOLS_STR, kProtocols);
     set(CURLOPT_REDIR_PROTOCOLS_STR, kRedirectProtocols);
     set(CURLOPT_FOLLOWLOCATION, 1L);
@@ -197,6 +231,7 @@ std::shared_ptr<WebRequestAsyncOperation> WebRequest::SendWebRequest()
     WebTransferRunner& runner = WebTransferRunner::Instance();
     auto transfer = std::make_shared<Transfer>();
     transfer->request = shared_from_this();
+    transfer->url = TransferUrl(url_);
     transfer->operation = std::make_shared<WebRequestAsyncOperation>(transfer->request);
     {
         std::lock_guard lock(settings().mutex);

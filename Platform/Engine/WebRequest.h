@@ -1,7 +1,9 @@
 #pragma once
 // An HTTP(S) GET or form POST on libcurl, sent without blocking the main thread: SendWebRequest hands
 // the transfer to the web thread and returns the operation that completes with it. TLS peer and host
-// verification are always on; certificate handlers can only narrow what passes.
+// verification are always on; certificate handlers can only narrow what passes. A GET may also read
+// a local file: file://, a plain absolute path, or a package address "jar:file://X!/assets/P", which
+// reads X/StreamingAssets/P.
 
 #include "Engine/CertificateHandler.h"
 #include "Engine/DownloadHandler.h"

@@ -15,6 +15,7 @@
 #include "Engine/System/Collections/Hashtable.h"
 #include "Engine/Texture.h"
 #include "Engine/Texture2D.h"
+#include "Engine/UI/CanvasScaler.h"
 #include "Engine/UI/InputField.h"
 #include "Engine/UI/LayoutElement.h"
 #include "Engine/WebRequest.h"
@@ -23,12 +24,19 @@
 #include "Lua/LuaLog.h"
 #include "Lua/LuaRegistrar.h"
 #include "SDK/BoneMotion/BoneMotionCallbacks.h"
+#include "SDK/Channel/ChannelListener.h"
+#include "SDK/Channel/ChannelTypes.h"
 #include "SDK/InlineSprite/InlineSprite.h"
 #include "SDK/Motion/Tween.h"
 #include "SDK/Skeleton/SkeletonCallbacks.h"
 #include "SDK/Skeleton/SkeletonTypes.h"
 #include "SDK/Voice/VoiceTypes.h"
 #include "Source/Generate/CRC16Wrap.h"
+#include "Source/Generate/ChannelSDKWrap.h"
+#include "Source/Generate/Channel_ErrorInfoWrap.h"
+#include "Source/Generate/Channel_OrderInfoWrap.h"
+#include "Source/Generate/Channel_RoleInfoWrap.h"
+#include "Source/Generate/Channel_UserInfoWrap.h"
 #include "Source/Generate/ConfigWrap.h"
 #include "Source/Generate/GameUtilWrap.h"
 #include "Source/Generate/HttpHelperWrap.h"
@@ -43,6 +51,7 @@
 #include "Source/Generate/Engine_UI_ButtonWrap.h"
 #include "Source/Generate/Engine_UI_Button_ButtonClickedEventWrap.h"
 #include "Source/Generate/DelegateFactory.h"
+#include "Source/Generate/LoginManagerWrap.h"
 #include "Source/Generate/LuaManagerWrap.h"
 #include "Source/Generate/System_SocketWrap.h"
 #include "Source/Generate/ZQByteArrayWrap.h"
@@ -129,7 +138,7 @@ const Row kTree[] = {
     {K::Wrapped, "ZipUtil"},
     {K::Wrapped, "Config", nullptr, &ConfigWrap::Register},
     {K::Wrapped, "AudioManager"},
-    {K::Wrapped, "LoginManager"},
+    {K::Wrapped, "LoginManager", nullptr, &LoginManagerWrap::Register},
     {K::Wrapped, "LuaManager", nullptr, &LuaManagerWrap::Register},
     {K::Wrapped, "PathFindManager"},
     {K::Class, "InlineSpriteManager", "Engine.MonoBehaviour"},
@@ -274,7 +283,8 @@ const Row kTree[] = {
     {K::Class, "GridLayoutGroup", "Engine.UI.LayoutGroup"},
     {K::Class, "ContentSizeFitter", "Engine.EventSystems.UIBehaviour"},
     {K::Class, "AspectRatioFitter", "Engine.EventSystems.UIBehaviour"},
-    {K::Class, "CanvasScaler", "Engine.EventSystems.UIBehaviour"},
+    {K::Class, "CanvasScaler", "Engine.EventSystems.UIBehaviour", nullptr,
+        &Join<Engine::UI::CanvasScaler, Engine::MonoBehaviour>},
     {K::Class, "GraphicRaycaster", "Engine.EventSystems.BaseRaycaster"},
     {K::Class, "BaseMeshEffect", "Engine.EventSystems.UIBehaviour"},
     {K::Class, "Shadow", "Engine.UI.BaseMeshEffect"},
@@ -526,13 +536,14 @@ const Row kTree[] = {
 
     // The channel SDK, with the shell's front class.
     {K::Module, "Channel"},
-    {K::Wrapped, "ChannelSDK"},
-    {K::Class, "ChannelListener", "Engine.MonoBehaviour"},
-    {K::Class, "ErrorInfo", kObject},
-    {K::Class, "UserInfo", "Channel.ErrorInfo"},
-    {K::Class, "OrderInfo", kObject},
-    {K::Class, "RoleInfo", kObject},
-    {K::Class, "ShareInfo", kObject},
+    {K::Wrapped, "ChannelSDK", nullptr, &ChannelSDKWrap::Register},
+    {K::Class, "ChannelListener", "Engine.MonoBehaviour", nullptr,
+        &Join<Channel::ChannelListener, Engine::MonoBehaviour>},
+    {K::Wrapped, "ErrorInfo", nullptr, &Channel_ErrorInfoWrap::Register},
+    {K::Wrapped, "UserInfo", nullptr, &Channel_UserInfoWrap::Register},
+    {K::Wrapped, "OrderInfo", nullptr, &Channel_OrderInfoWrap::Register},
+    {K::Wrapped, "RoleInfo", nullptr, &Channel_RoleInfoWrap::Register},
+    {K::Class, "ShareInfo", kObject, nullptr, &Join<Channel::ShareInfo>},
     {K::Enum, "FunctionType"},
     {K::Enum, "ToolbarPlace"},
     {K::End},

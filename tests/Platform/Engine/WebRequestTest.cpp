@@ -110,6 +110,34 @@ TEST_F(WebRequestTest, LocalFilesAreRead)
     EXPECT_EQ(missing->downloadHandler()->text(), "");
 }
 
+TEST_F(WebRequestTest, PackageAndPlainAddressesReadTheStreamingAssets)
+{
+    const std::string app = (folder.Path() / "app with space").string();
+    WriteFile(folder.Path() / "app with space" / "StreamingAssets" / "sdk" / "channel_id.txt", "134");
+    struct Case {
+        std::string url;
+        const char* text; // null: the read fails
+    };
+    const Case kCases[] = {
+        {"jar:file://" + app + "!/assets/sdk/channel_id.txt", "134"},
+        {app + "/StreamingAssets/sdk/channel_id.txt", "134"},
+        {"file://" + folder.Path().string() + "/app%20with%20space/StreamingAssets/sdk/channel_id.txt", "134"},
+        {"jar:file://" + app + "!/assets/sdk/none.txt", nullptr},
+        {"jar:file://" + app + "/assets/sdk/channel_id.txt", nullptr},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.url);
+        auto request = Sent(WebRequest::Get(c.url));
+        EXPECT_EQ(request->url(), c.url);
+        if (c.text) {
+            EXPECT_EQ(request->error(), "");
+            EXPECT_EQ(request->downloadHandler()->text(), c.text);
+        } else {
+            EXPECT_NE(request->error(), "");
+        }
+    }
+}
+
 TEST_F(WebRequestTest, OtherSchemesAreRefused)
 {
     auto request = Sent(WebRequest::Get("ftp://127.0.0.1:" + std::to_string(server.port()) + "/file"));

@@ -1,0 +1,15 @@
+#include "Source/Generate/LoginManagerWrap.h"
+
+#include "Lua/LuaRegistrar.h"
+#include "Scr/Control/LoginManager.h"
+
+void LoginManagerWrap::Register(Lua::LuaRegistrar& R)
+{
+    auto c = R.Class<LoginManager, Engine::MonoBehaviour>("LoginManager");
+    c.Function<&LoginManager::Destroy>("Destroy");
+    c.Eq();
+    c.ToString();
+    c.Var<&LoginManager::UseAssetBundle>("UseAssetBundle");
+    c.Var<&LoginManager::mCanvasScaler>("mCanvasScaler");
+    c.Var<&LoginManager::channelWWW>("channelWWW");
+}

@@ -10,6 +10,9 @@
 #include "Engine/Texture2D.h"
 #include "Scr/Mode/JsonDecoder.h"
 
+#include <cxxabi.h>
+
+#include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
 #include <system_error>
@@ -91,6 +94,15 @@ std::string DirectoryPart(const std::string& path)
     return cut == std::string::npos ? std::string() : path.substr(0, cut);
 }
 
+// "type: message" of a failure, with the type's readable name.
+std::string FailureText(const std::exception& e)
+{
+    int status = 0;
+    std::unique_ptr<char, decltype(&std::free)> name(
+        abi::__cxa_demangle(typeid(e).name(), nullptr, nullptr, &status), &std::free);
+    return std::string(status == 0 && name ? name.get() : typeid(e).name()) + ": " + e.what();
+}
+
 void RequireProcesses()
 {
     if (!IsWindowsPlayer()) throw std::system_error(std::make_error_code(std::errc::not_supported), kNoProcesses);
@@ -124,7 +136,7 @@ bool GameUtil::CheckFreeSpace(int64_t size)
     try {
         free = System::IO::DriveInfo::TotalFreeSpace(root);
     } catch (const std::exception& e) {
-        Engine::Debug::Log(std::string(typeid(e).name()) + ": " + e.what());
+        Engine::Debug::Log(FailureText(e));
         return true;
     }
     return size < 0 || static_cast<uint64_t>(size) < free;

@@ -6,27 +6,19 @@
 #include "Engine/ValueTypes.h"
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace Engine {
 
 class ParticleSystem : public Component {
 public:
-    // Overrides of the system's own settings for one emission; each applies only once set.
+    // Overrides of the system's own settings for one emission; none keeps the system's setting.
     struct EmitParams {
-        Vector3 position {};
-        float startLifetime = 0;
-        float startSize = 0;
-        float rotation = 0;
-        bool positionSet = false;
-        bool startLifetimeSet = false;
-        bool startSizeSet = false;
-        bool rotationSet = false;
-
-        void SetPosition(Vector3 value);
-        void SetStartLifetime(float value);
-        void SetStartSize(float value);
-        void SetRotation(float value);
+        std::optional<Vector3> position;
+        std::optional<float> startLifetime;
+        std::optional<float> startSize;
+        std::optional<float> rotation;
     };
     struct Emission {
         EmitParams params;

@@ -72,8 +72,8 @@ std::optional<std::string> TextAnswer(const JavaValue& value)
 }
 
 // A swallowed refusal (a missing permission) reads as none, as a Java null does.
-std::optional<std::string> TryText(const std::shared_ptr<AndroidJavaObject>& target, const std::string& method,
-    std::vector<JavaValue> args)
+std::optional<std::string> TryText(
+    const std::shared_ptr<AndroidJavaObject>& target, const std::string& method, std::vector<JavaValue> args)
 {
     try {
         return TextAnswer(target->Call(method, std::move(args)));
@@ -268,10 +268,10 @@ void GameUtil::EmitParams(const std::shared_ptr<Engine::ParticleSystem>& particl
     float y, float z, int32_t count)
 {
     if (!particleSystem) throw std::runtime_error(kNullReference);
-    emitParams.SetStartLifetime(startLifetime);
-    emitParams.SetStartSize(startSize);
-    emitParams.SetRotation(rotation);
-    emitParams.SetPosition({x, y, z});
+    emitParams.startLifetime = startLifetime;
+    emitParams.startSize = startSize;
+    emitParams.rotation = rotation;
+    emitParams.position = Engine::Vector3 {x, y, z};
     particleSystem->Emit(emitParams, count);
 }
 

@@ -17,7 +17,8 @@ class GraphicRaycaster : public MonoBehaviour {
 public:
     void AddTarget(const std::shared_ptr<GameObject>& element, Rect screenRect);
     // Appends a hit for each element under the event's position, in the order entered.
-    void Raycast(const EventSystems::PointerEventData& eventData, std::vector<EventSystems::RaycastResult>& results) const;
+    void Raycast(
+        const EventSystems::PointerEventData& eventData, std::vector<EventSystems::RaycastResult>& results) const;
 
 private:
     struct Target {

@@ -33,8 +33,8 @@ public:
     using Script = std::function<int32_t(const PlatformMenuRequest&)>;
 
     // Shows the platform-selection menu at (x, y) for sharing `content`; returns the request number.
-    int32_t ShowPlatformList(std::optional<std::vector<PlatformKind>> platforms,
-        std::shared_ptr<ShareContent> content, int32_t x, int32_t y);
+    int32_t ShowPlatformList(std::optional<std::vector<PlatformKind>> platforms, std::shared_ptr<ShareContent> content,
+        int32_t x, int32_t y);
 
     void SetScript(Script script) { script_ = std::move(script); }
     const std::vector<PlatformMenuRequest>& platformMenuRequests() const { return requests_; }

@@ -91,8 +91,8 @@ struct UidCase {
 const UidCase kUids[] = {
     {"slot 0", {{0, "imei-0"}, {1, "imei-1"}}, {}, "meid", "imei-0"},
     {"slot 0 empty", {{1, "imei-1"}}, {}, "meid", "imei-1"},
-    {"slot 0 refused", {{0, "imei-0"}, {1, "imei-1"}},
-        {"android.telephony.TelephonyManager.getImei(0)"}, "meid", "imei-1"},
+    {"slot 0 refused", {{0, "imei-0"}, {1, "imei-1"}}, {"android.telephony.TelephonyManager.getImei(0)"}, "meid",
+        "imei-1"},
     {"both slots refused", {{0, "a"}, {1, "b"}},
         {"android.telephony.TelephonyManager.getImei(0)", "android.telephony.TelephonyManager.getImei(1)"}, "meid",
         "meid"},
@@ -122,8 +122,8 @@ TEST_F(AndroidDevice, DeviceUidAsksThePhoneServiceOfTheCurrentActivity)
     EXPECT_EQ(requests[1].target, activity.get());
     EXPECT_EQ(requests[1].member, "getSystemService");
     EXPECT_EQ(requests[1].args, std::vector<JavaValue> {std::string("phone")});
-    EXPECT_EQ(Members(), (std::vector<std::string> {"currentActivity", "getSystemService", "getImei", "getImei",
-                             "getMeid"}));
+    EXPECT_EQ(
+        Members(), (std::vector<std::string> {"currentActivity", "getSystemService", "getImei", "getImei", "getMeid"}));
 }
 
 TEST_F(AndroidDevice, AFailingPhoneServiceIsRaised)

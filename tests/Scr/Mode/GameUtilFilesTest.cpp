@@ -60,8 +60,8 @@ TEST(GameUtilFiles, CreateDirectoryRaisesTheFileSystemsError)
 {
     TempDir dir;
     WriteFile(dir.Path() / "taken", "x");
-    EXPECT_NE(ErrorText([&] { GameUtil::CreateDirectory((dir.Path() / "taken" / "sub" / "f.txt").string()); }),
-        kNoError);
+    EXPECT_NE(
+        ErrorText([&] { GameUtil::CreateDirectory((dir.Path() / "taken" / "sub" / "f.txt").string()); }), kNoError);
 }
 
 struct DeleteCase {

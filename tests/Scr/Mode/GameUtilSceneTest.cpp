@@ -162,7 +162,7 @@ TEST_F(GameUtilCapture, ANoneCallbackFailsAtDeliveryWithTheNullReferenceError)
     Frame();
     ASSERT_EQ(heard[Engine::LogType::Exception].size() + heard[Engine::LogType::Error].size(), 1u);
     const auto& line = heard[Engine::LogType::Exception].empty() ? heard[Engine::LogType::Error][0]
-                                                                  : heard[Engine::LogType::Exception][0];
+                                                                 : heard[Engine::LogType::Exception][0];
     EXPECT_NE(line.find(Engine::kNullDelegate), std::string::npos) << line;
 }
 
@@ -170,7 +170,7 @@ TEST_F(GameUtilScene, EmitParamsEmitsACopyWithTheGivenSettings)
 {
     auto system = GameObject::Create("Fx")->AddComponent<Engine::ParticleSystem>();
     Engine::ParticleSystem::EmitParams params;
-    params.SetStartSize(9);
+    params.startSize = 9;
     GameUtil::EmitParams(system, params, 2.5f, 45, 0.5f, 1, 2, 3, 7);
     ASSERT_EQ(system->emissions().size(), 1u);
     const auto& e = system->emissions()[0];
@@ -179,7 +179,6 @@ TEST_F(GameUtilScene, EmitParamsEmitsACopyWithTheGivenSettings)
     EXPECT_EQ(e.params.rotation, 45);
     EXPECT_EQ(e.params.startSize, 0.5f);
     EXPECT_EQ(e.params.position, (Engine::Vector3 {1, 2, 3}));
-    EXPECT_TRUE(e.params.startLifetimeSet && e.params.rotationSet && e.params.startSizeSet && e.params.positionSet);
     EXPECT_EQ(ErrorText([&] { GameUtil::EmitParams(nullptr, params, 1, 1, 1, 0, 0, 0, 1); }), Engine::kNullDelegate);
 }
 
@@ -299,10 +298,9 @@ TEST_F(GameUtilPrograms, ProgramsStartUnderTheWindowsIdentityOnly)
     for (auto platform : {Engine::RuntimePlatform::Android, Engine::RuntimePlatform::LinuxPlayer,
              Engine::RuntimePlatform::OSXEditor, Engine::RuntimePlatform::IPhonePlayer}) {
         Engine::Application::SetPlatform(platform);
-        EXPECT_NE(ErrorText([] { GameUtil::ExecuteBat("run.bat", "", true); }).find("not supported"),
-            std::string::npos);
-        EXPECT_NE(ErrorText([&] { GameUtil::OpenDir(dir.Path().string()); }).find("not supported"),
-            std::string::npos);
+        EXPECT_NE(
+            ErrorText([] { GameUtil::ExecuteBat("run.bat", "", true); }).find("not supported"), std::string::npos);
+        EXPECT_NE(ErrorText([&] { GameUtil::OpenDir(dir.Path().string()); }).find("not supported"), std::string::npos);
     }
     EXPECT_TRUE(launcher->started.empty());
 }

@@ -84,8 +84,7 @@ TEST(JsonDecoder, FaultsNameTheirOffset)
 
 TEST(JsonDecoder, NestingUpToTheLimitDecodes)
 {
-    const std::string deepest =
-        std::string(JsonDecoder::kMaxDepth, '[') + std::string(JsonDecoder::kMaxDepth, ']');
+    const std::string deepest = std::string(JsonDecoder::kMaxDepth, '[') + std::string(JsonDecoder::kMaxDepth, ']');
     EXPECT_TRUE(std::holds_alternative<std::shared_ptr<List_object>>(JsonDecoder::Decode(deepest)));
 }
 

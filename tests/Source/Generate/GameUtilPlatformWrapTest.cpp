@@ -159,13 +159,13 @@ TEST_F(GameUtilScripts, EmitParamsLeavesTheScriptsValueAsItWas)
 {
     auto system = Engine::GameObject::Create("Fx")->AddComponent<Engine::ParticleSystem>();
     Engine::ParticleSystem::EmitParams params;
-    params.SetStartSize(9);
+    params.startSize = 9;
     s.SetGlobal("ps", system);
     s.SetGlobal("params", params);
     ASSERT_EQ(ErrorOf("GameUtil.EmitParams(ps, params, 2, 30, 0.5, 1, 2, 3, 4)"), "");
     const auto after = s.Eval<Engine::ParticleSystem::EmitParams>("params");
     EXPECT_EQ(after.startSize, 9);
-    EXPECT_FALSE(after.startLifetimeSet || after.rotationSet || after.positionSet);
+    EXPECT_FALSE(after.startLifetime || after.rotation || after.position);
     ASSERT_EQ(system->emissions().size(), 1u);
     EXPECT_EQ(system->emissions()[0].count, 4);
     EXPECT_EQ(system->emissions()[0].params.position, (Engine::Vector3 {1, 2, 3}));
@@ -200,7 +200,8 @@ TEST_F(GameUtilScripts, StubsAnswerTheirFixedResultsAndThereIsNoConstructor)
 TEST_F(GameUtilScripts, AndroidCallsOffAndroidRaiseTheBridgesError)
 {
     Engine::Application::SetPlatform(Engine::RuntimePlatform::WindowsPlayer);
-    for (const char* code : {"GameUtil.GetCurrentActivity()", "GameUtil.GetetDeviceUID()", "GameUtil.installApk('a')"}) {
+    for (const char* code :
+        {"GameUtil.GetCurrentActivity()", "GameUtil.GetetDeviceUID()", "GameUtil.installApk('a')"}) {
         SCOPED_TRACE(code);
         EXPECT_NE(ErrorOf(code).find(Engine::kNoAndroidBridge), std::string::npos) << ErrorOf(code);
     }

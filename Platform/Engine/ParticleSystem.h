@@ -1,11 +1,12 @@
 #pragma once
 // A particle system component. The stand-in draws nothing: it records each emission with the
-// parameters it was given, for tests to read.
+// parameters it was given, for tests to read, and fails one where a test's script throws.
 
 #include "Engine/Component.h"
 #include "Engine/ValueTypes.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -25,11 +26,16 @@ public:
         int32_t count;
     };
 
+    // Sees each emission after it is recorded; what it throws, Emit throws.
+    using Script = std::function<void(const Emission&)>;
+
     void Emit(const EmitParams& params, int32_t count);
     const std::vector<Emission>& emissions() const { return emissions_; }
+    void SetScript(Script script) { script_ = std::move(script); }
 
 private:
     std::vector<Emission> emissions_;
+    Script script_;
 };
 
 } // namespace Engine

@@ -53,6 +53,20 @@ TEST(ProcessLauncher, StartsWithAnArgumentVectorInTheWorkingFolderAndWaits)
     EXPECT_EQ(ReadFile(dir.Path() / "out.txt"), "it's; fine");
 }
 
+TEST(ProcessLauncher, ARelativeProgramPathIsFoundFromTheCurrentFolder)
+{
+    TempDir dir;
+    WriteFile(dir.Path() / "tools" / "run.sh", "#!/bin/sh\npwd > here.txt\n");
+    std::filesystem::permissions(dir.Path() / "tools" / "run.sh", std::filesystem::perms::owner_all);
+    const auto before = std::filesystem::current_path();
+    std::filesystem::current_path(dir.Path());
+    ProcessStartInfo info {"tools/run.sh", {}, "tools"};
+    Process::launcher().Start(info, true);
+    std::filesystem::current_path(before);
+    EXPECT_EQ(ReadFile(dir.Path() / "tools" / "here.txt"),
+        (std::filesystem::canonical(dir.Path()) / "tools").string() + "\n");
+}
+
 TEST(ProcessLauncher, AProgramThatCannotStartIsASystemError)
 {
     ProcessStartInfo info {"/no/such/program", {}, {}};

@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -169,6 +170,12 @@ TEST_F(GameUtilScripts, EmitParamsLeavesTheScriptsValueAsItWas)
     ASSERT_EQ(system->emissions().size(), 1u);
     EXPECT_EQ(system->emissions()[0].count, 4);
     EXPECT_EQ(system->emissions()[0].params.position, (Engine::Vector3 {1, 2, 3}));
+
+    system->SetScript([](const Engine::ParticleSystem::Emission&) { throw std::runtime_error("no particles left"); });
+    EXPECT_NE(ErrorOf("GameUtil.EmitParams(ps, params, 2, 30, 0.5, 1, 2, 3, 4)").find("no particles left"),
+        std::string::npos);
+    EXPECT_NE(ErrorOf("GameUtil.EmitParams(nil, params, 2, 30, 0.5, 1, 2, 3, 4)").find("object reference is null"),
+        std::string::npos);
 }
 
 TEST_F(GameUtilScripts, ShowPlatformListReachesTheSdk)

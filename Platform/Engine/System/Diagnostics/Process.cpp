@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <filesystem>
 #include <fstream>
 #include <system_error>
 #include <thread>
@@ -28,6 +29,11 @@ class PosixLauncher final : public ProcessLauncher {
 public:
     void Start(const ProcessStartInfo& info, bool waitForExit) override
     {
+        // A relative path names the program from this process's folder, not from the one the
+        // program starts in.
+        std::string program = info.fileName;
+        if (!info.workingDirectory.empty() && program.find('/') != std::string::npos)
+            program = std::filesystem::absolute(program).string();
         std::vector<std::string> args {info.fileName};
         args.insert(args.end(), info.arguments.begin(), info.arguments.end());
         std::vector<char*> argv;
@@ -40,7 +46,7 @@ public:
         if (!info.workingDirectory.empty())
             posix_spawn_file_actions_addchdir_np(&actions, info.workingDirectory.c_str());
         pid_t pid = 0;
-        const int rc = posix_spawnp(&pid, info.fileName.c_str(), &actions, nullptr, argv.data(), environ);
+        const int rc = posix_spawnp(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
         posix_spawn_file_actions_destroy(&actions);
         if (rc != 0) throw std::system_error(rc, std::generic_category(), "cannot start " + info.fileName);
         if (!waitForExit) {

@@ -29,7 +29,6 @@ using Engine::AndroidJavaClass;
 using Engine::AndroidJavaObject;
 using Engine::JavaValue;
 
-constexpr const char* kPlayerClass = "com.unity3d.player.UnityPlayer";
 constexpr const char* kUtilityClass = "com.borel.kestrupel.UTool";
 constexpr const char* kNoProcesses = "Process: starting programs is not supported on this platform";
 constexpr const char* kFileBrowser = "explorer.exe";
@@ -149,7 +148,7 @@ std::string GameUtil::GetetDeviceName()
 
 std::shared_ptr<AndroidJavaObject> GameUtil::GetCurrentActivity()
 {
-    AndroidJavaClass player(kPlayerClass);
+    AndroidJavaClass player(Engine::kAndroidPlayerClass);
     return ObjectAnswer(player.GetStatic("currentActivity"), "currentActivity");
 }
 

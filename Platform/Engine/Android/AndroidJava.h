@@ -14,6 +14,8 @@
 
 namespace Engine {
 
+// The engine's Android player class; its static field "currentActivity" holds the running activity.
+constexpr const char* kAndroidPlayerClass = "com.seashell.engine.EnginePlayer";
 constexpr const char* kNoAndroidBridge = "AndroidJavaObject: no Android bridge on this platform";
 
 class AndroidJavaObject;

@@ -36,7 +36,7 @@ protected:
     {
         const std::string key = r.className + "." + r.member;
         if (refused.count(key + Arg(r))) throw AndroidJavaException("java.lang.SecurityException: " + key);
-        if (key == "com.unity3d.player.UnityPlayer.currentActivity") return activity;
+        if (key == std::string(Engine::kAndroidPlayerClass) + ".currentActivity") return activity;
         if (key == "android.app.Activity.getSystemService") return phone;
         if (key == "android.app.Activity.getPackageManager") return manager;
         if (key == "android.content.pm.PackageManager.getInstalledPackages") return packages;
@@ -135,7 +135,7 @@ TEST_F(AndroidDevice, AFailingPhoneServiceIsRaised)
 TEST_F(AndroidDevice, CurrentActivityIsTheStaticFieldOfThePlayerClass)
 {
     EXPECT_EQ(GameUtil::GetCurrentActivity(), activity);
-    EXPECT_EQ(AndroidBridge::requests().at(0).className, "com.unity3d.player.UnityPlayer");
+    EXPECT_EQ(AndroidBridge::requests().at(0).className, Engine::kAndroidPlayerClass);
 }
 
 struct PackageCase {

@@ -6,6 +6,7 @@
 
 #include "Lua/LuaRegistrar.h"
 #include "Lua/LuaState.h"
+#include "RatioReporter.h"
 
 #include <benchmark/benchmark.h>
 
@@ -240,44 +241,6 @@ const Operation kOperations[] = {
 };
 constexpr const char* kCallName = "CallFromCpp";
 
-// Keeps each repetition's time per item so the pairs can be set side by side after the run.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const auto& run : runs) {
-            if (run.error_occurred || run.run_type != Run::RT_Iteration) continue;
-            times_[run.run_name.function_name].push_back(run.GetAdjustedCPUTime());
-        }
-    }
-    void PrintRatios() const
-    {
-        std::printf("\n%-16s %s\n", "operation", "ours / hand-written C API: each repetition; min median max");
-        std::vector<std::string> names;
-        for (const auto& op : kOperations)
-            names.push_back(op.name);
-        names.push_back(kCallName);
-        for (const auto& name : names) {
-            auto ours = times_.find("Ours/" + name);
-            auto raw = times_.find("HandWritten/" + name);
-            if (ours == times_.end() || raw == times_.end()) continue;
-            std::vector<double> ratios;
-            for (size_t i = 0; i < ours->second.size() && i < raw->second.size(); i++)
-                ratios.push_back(ours->second[i] / raw->second[i]);
-            if (ratios.empty()) continue;
-            std::printf("%-16s", name.c_str());
-            for (double r : ratios)
-                std::printf(" %.2f", r);
-            std::sort(ratios.begin(), ratios.end());
-            std::printf(";  %.2f %.2f %.2f\n", ratios.front(), ratios[ratios.size() / 2], ratios.back());
-        }
-    }
-
-private:
-    std::map<std::string, std::vector<double>> times_;
-};
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -290,7 +253,11 @@ int main(int argc, char** argv)
     }
     benchmark::RegisterBenchmark((std::string("Ours/") + kCallName).c_str(), BoundCallThree);
     benchmark::RegisterBenchmark((std::string("HandWritten/") + kCallName).c_str(), RawCallThree);
-    RatioReporter reporter;
+    std::vector<RatioReporter::Pair> pairs;
+    for (const auto& op : kOperations)
+        pairs.push_back({op.name, std::string("Ours/") + op.name, std::string("HandWritten/") + op.name});
+    pairs.push_back({kCallName, std::string("Ours/") + kCallName, std::string("HandWritten/") + kCallName});
+    RatioReporter reporter("ours / hand-written C API", std::move(pairs));
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.PrintRatios();
     benchmark::Shutdown();

@@ -1,7 +1,10 @@
 #include "Engine/Player.h"
 
+#include "Engine/Android/AndroidJava.h"
 #include "Engine/Application.h"
+#include "Engine/Assets.h"
 #include "Engine/Debug.h"
+#include "Engine/FrameBuffer.h"
 #include "Engine/Guarded.h"
 #include "Engine/MonoBehaviour.h"
 #include "Engine/FrameHooks.h"
@@ -9,6 +12,7 @@
 #include "Engine/SceneManager.h"
 #include "Engine/Screen.h"
 #include "Engine/SteadyClock.h"
+#include "Engine/SystemInfo.h"
 #include "Engine/Thread.h"
 #include "Engine/Time.h"
 #include "Engine/World.h"
@@ -140,6 +144,10 @@ void Player::ResetWorld()
     Time::Reset();
     Application::Reset();
     Screen::Reset();
+    Assets::Reset();
+    FrameBuffer::Reset();
+    SystemInfo::Reset();
+    AndroidBridge::Reset();
     Debug::unityLogger.logEnabled = true;
     if (current) {
         current->shutDown_ = false;

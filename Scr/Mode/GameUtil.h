@@ -1,12 +1,24 @@
 #pragma once
 // The shell's utility library for the scripts and the start-up code, a component on the
 // persistent object: MD5 digest texts, UTF-8 conversions, deflate and BZip2 compression, the
-// DES string cipher and a text rotation.
+// DES string cipher and a text rotation; files, device and Android queries, desktop programs,
+// screenshots, UI and effect helpers, JSON decoding and the stubs scripts still name. The
+// component's one use is to host the screenshot routine.
 
+#include "Engine/Android/AndroidJava.h"
 #include "Engine/Array.h"
 #include "Engine/MonoBehaviour.h"
+#include "Engine/ParticleSystem.h"
+#include "Engine/Sprite.h"
+#include "Engine/SpriteAtlas.h"
+#include "Engine/System/Callbacks.h"
+#include "Engine/System/Collections/Generic/ObjectCollections.h"
+#include "Engine/UI/GraphicRaycaster.h"
+#include "Engine/ValueTypes.h"
+#include "SDK/Sharing/ShareClient.h"
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -36,7 +48,61 @@ public:
     static std::string Encode(const std::optional<std::string>& text);
     static std::string Decode(const std::optional<std::string>& text);
 
+    // Creates the folder part of `path` (before its last separator) with its parents; never `path`.
+    static void CreateDirectory(const std::string& path);
+    // A missing file, or a folder, is left as it is.
+    static void DeleteFile(const std::string& path);
+    // Calls the game's Android utility class to install the package file at `path`.
+    static void installApk(const std::string& path);
+    // Desktop player only: shows an existing folder in the file browser.
+    static void OpenDir(const std::string& folderPath);
+    // Whether `size` bytes fit on the filesystem of the current folder; true when it cannot be read.
+    static bool CheckFreeSpace(int64_t size);
+    // Always false off the Android player, where it asks nothing of the bridge.
+    static bool HavePackage(const std::string& packageName);
+    static std::string GetetDeviceName();
+    // The first telephony identifier the device gives: slot 0, slot 1, then the MEID (maybe none).
+    static std::optional<std::string> GetetDeviceUID();
+    static std::shared_ptr<Engine::AndroidJavaObject> GetCurrentActivity();
+    static int32_t GetCurrentProcessCount();
+    // Desktop player only: runs the program with the command-line `arguments` from its own folder
+    // and waits until it has ended.
+    static void ExecuteBat(const std::string& fileName, const std::string& arguments, bool noWindow = true);
+    static void Quit();
+    // Switches the engine's default logger.
+    static void SetLog(bool value);
+    // Whether a UI element under the canvas named "Canvas" lies at the screen position `pos`.
+    static bool IsPointerOverUIObject(Engine::Vector2 pos);
+    // Delivers a screen-sized texture of the finished frame to `complete` at the end of the frame.
+    static void CaptureScreen(System::Action_Engine_Texture2D complete);
+    static void SpriteAtlasBack(System::Action_Engine_SpriteAtlas action, Engine::SpriteAtlas* spriteAtlas);
+    static Engine::Array<std::shared_ptr<Engine::Sprite>> SpriteAtlasGetSprites(
+        const std::shared_ptr<Engine::SpriteAtlas>& spriteAtlas);
+    // Emits `count` particles with a copy of `emitParams` given these settings.
+    static void EmitParams(const std::shared_ptr<Engine::ParticleSystem>& particleSystem,
+        Engine::ParticleSystem::EmitParams emitParams, float startLifetime, float rotation, float startSize, float x,
+        float y, float z, int32_t count);
+    static System::Collections::Generic::ObjectValue StrToJson(const std::string& str);
+    static void ShowPlatformList(const std::shared_ptr<Sharing::Sdk::Client::ShareClient>& ssk,
+        const std::shared_ptr<Sharing::Sdk::Client::ShareContent>& content);
+    static void Test(System::Action complete);
+    static std::string GetAssetBundleTag(const std::string& path);
+    static std::shared_ptr<Engine::Object> GetBuildSettingAsset();
+    static bool Qor_NotificationIsOpen();
+    static bool Qor_RequestTracking();
+
+    // The most recently created component: the host of the screenshot routine.
+    static std::weak_ptr<GameUtil> _instance;
+    // The pointer test's raycaster, looked up again while it is none or destroyed.
+    static std::weak_ptr<Engine::UI::GraphicRaycaster> Raycaster;
+
     // Key text of the string cipher; starts as the compiled default of the encryptKey setting.
     // Start-up assigns the loaded setting before the first cipher call.
     static std::string encryptKey;
+
+protected:
+    void Attached() override;
+
+private:
+    Engine::Routine CaptureAtEndOfFrame(System::Action_Engine_Texture2D complete);
 };

@@ -1,7 +1,11 @@
 #include "Source/Generate/GameUtilWrap.h"
 
 #include "Lua/LuaArray.h"
+#include "Lua/LuaDelegate.h"
+#include "Lua/LuaInt64.h"
+#include "Lua/LuaObjectValue.h"
 #include "Lua/LuaRegistrar.h"
+#include "Lua/LuaValueTypes.h"
 #include "Scr/Mode/GameUtil.h"
 
 void GameUtilWrap::Register(Lua::LuaRegistrar& R)
@@ -21,6 +25,33 @@ void GameUtilWrap::Register(Lua::LuaRegistrar& R)
     c.Function<&GameUtil::BytesToString>("BytesToString");
     c.Function<&GameUtil::CompressBytes>("CompressBytes");
     c.Function<&GameUtil::DecompressBytes>("DecompressBytes");
+    c.Function<&GameUtil::CreateDirectory>("CreateDirectory");
+    c.Function<&GameUtil::DeleteFile>("DeleteFile");
+    c.Function<&GameUtil::installApk>("installApk");
+    c.Function<&GameUtil::OpenDir>("OpenDir");
+    c.Function<&GameUtil::CheckFreeSpace, Lua::Default<&GameUtil::CheckFreeSpace, int64_t {100000000}>>(
+        "CheckFreeSpace");
+    c.Function<&GameUtil::HavePackage>("HavePackage");
+    c.Function<&GameUtil::GetetDeviceName>("GetetDeviceName");
+    c.Function<&GameUtil::GetetDeviceUID>("GetetDeviceUID");
+    c.Function<&GameUtil::GetCurrentActivity>("GetCurrentActivity");
+    c.Function<&GameUtil::GetCurrentProcessCount>("GetCurrentProcessCount");
+    c.Function<&GameUtil::ExecuteBat, Lua::Default<&GameUtil::ExecuteBat, true>>("ExecuteBat");
+    c.Function<&GameUtil::Quit>("Quit");
+    c.Function<&GameUtil::SetLog>("SetLog");
+    c.Function<&GameUtil::IsPointerOverUIObject>("IsPointerOverUIObject");
+    c.Function<&GameUtil::CaptureScreen>("CaptureScreen");
+    c.Function<&GameUtil::SpriteAtlasBack>("SpriteAtlasBack");
+    c.Function<&GameUtil::SpriteAtlasGetSprites>("SpriteAtlasGetSprites");
+    c.Function<&GameUtil::EmitParams>("EmitParams");
+    c.Function<&GameUtil::StrToJson>("StrToJson");
+    c.Function<&GameUtil::ShowPlatformList>("ShowPlatformList");
+    c.Function<&GameUtil::Test>("Test");
+    c.Function<&GameUtil::GetAssetBundleTag>("GetAssetBundleTag");
+    c.Function<&GameUtil::GetBuildSettingAsset>("GetBuildSettingAsset");
+    c.Function<&GameUtil::Qor_NotificationIsOpen>("Qor_NotificationIsOpen");
+    c.Function<&GameUtil::Qor_RequestTracking>("Qor_RequestTracking");
     c.Eq();
     c.ToString();
+    c.Var<&GameUtil::Raycaster>("Raycaster");
 }

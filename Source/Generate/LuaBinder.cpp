@@ -8,14 +8,19 @@
 #include "Engine/DownloadHandler.h"
 #include "Engine/EventSystems/RaycastResult.h"
 #include "Engine/Font.h"
+#include "Engine/ParticleSystem.h"
 #include "Engine/RectOffset.h"
 #include "Engine/RectTransform.h"
 #include "Engine/Renderer.h"
+#include "Engine/Sprite.h"
 #include "Engine/SpriteRenderer.h"
+#include "Engine/System/Collections/Generic/ObjectCollections.h"
 #include "Engine/System/Collections/Hashtable.h"
 #include "Engine/Texture.h"
 #include "Engine/Texture2D.h"
+#include "Engine/UI/Canvas.h"
 #include "Engine/UI/CanvasScaler.h"
+#include "Engine/UI/GraphicRaycaster.h"
 #include "Engine/UI/InputField.h"
 #include "Engine/UI/LayoutElement.h"
 #include "Engine/WebRequest.h"
@@ -28,6 +33,8 @@
 #include "SDK/Channel/ChannelTypes.h"
 #include "SDK/InlineSprite/InlineSprite.h"
 #include "SDK/Motion/Tween.h"
+#include "SDK/Sharing/ShareClient.h"
+#include "SDK/Sharing/ShareContent.h"
 #include "SDK/Skeleton/SkeletonCallbacks.h"
 #include "SDK/Skeleton/SkeletonTypes.h"
 #include "SDK/Voice/VoiceTypes.h"
@@ -81,7 +88,8 @@ const Row kTree[] = {
     {K::Module, nullptr},
     {K::Enum, "ContentType"},
     {K::Enum, "InputType"},
-    {K::Class, "Dictionary_string_object", "System.Collections.Dictionary"},
+    {K::Class, "Dictionary_string_object", "System.Collections.Dictionary", nullptr,
+        &Join<System::Collections::Generic::Dictionary_string_object>},
     {K::Class, "Dictionary_string_string", "System.Collections.Dictionary"},
     {K::Class, "PointerEventData", "Engine.EventSystems.BaseEventData"},
     {K::Class, "RaycastResult", kObject, nullptr, &Join<Engine::EventSystems::RaycastResult>},
@@ -177,7 +185,7 @@ const Row kTree[] = {
     {K::Class, "RenderTexture", "Engine.Texture"},
     {K::Class, "Cubemap", "Engine.Texture"},
     {K::Class, "WebCamTexture", "Engine.Texture"},
-    {K::Class, "Sprite", "Engine.Object"},
+    {K::Class, "Sprite", "Engine.Object", nullptr, &Join<Engine::Sprite, Engine::Object>},
     {K::Class, "Mesh", "Engine.Object"},
     {K::Class, "MeshFilter", "Engine.Component"},
     {K::Class, "Renderer", "Engine.Component", nullptr, &Join<Engine::Renderer, Engine::Component>},
@@ -186,7 +194,7 @@ const Row kTree[] = {
     {K::Class, "SpriteRenderer", "Engine.Renderer", nullptr, &Join<Engine::SpriteRenderer, Engine::Renderer>},
     {K::Class, "LineRenderer", "Engine.Renderer"},
     {K::Class, "TrailRenderer", "Engine.Renderer"},
-    {K::Class, "ParticleSystem", "Engine.Component"},
+    {K::Class, "ParticleSystem", "Engine.Component", nullptr, &Join<Engine::ParticleSystem, Engine::Component>},
     {K::Class, "ParticleSystemRenderer", "Engine.Renderer"},
     {K::Class, "Light", "Engine.Behaviour"},
     {K::Class, "LODGroup", "Engine.Component"},
@@ -215,7 +223,7 @@ const Row kTree[] = {
     {K::Class, "Collider2D", "Engine.Behaviour"},
     {K::Class, "BoxCollider2D", "Engine.Collider2D"},
     {K::Class, "Rigidbody2D", "Engine.Component"},
-    {K::Class, "Canvas", "Engine.Behaviour"},
+    {K::Class, "Canvas", "Engine.Behaviour", nullptr, &Join<Engine::Canvas, Engine::Behaviour>},
     {K::Class, "CanvasGroup", "Engine.Behaviour"},
     {K::Class, "CanvasRenderer", "Engine.Component"},
     {K::Class, "Font", "Engine.Object", nullptr, &Join<Engine::Font, Engine::Object>},
@@ -285,7 +293,8 @@ const Row kTree[] = {
     {K::Class, "AspectRatioFitter", "Engine.EventSystems.UIBehaviour"},
     {K::Class, "CanvasScaler", "Engine.EventSystems.UIBehaviour", nullptr,
         &Join<Engine::UI::CanvasScaler, Engine::MonoBehaviour>},
-    {K::Class, "GraphicRaycaster", "Engine.EventSystems.BaseRaycaster"},
+    {K::Class, "GraphicRaycaster", "Engine.EventSystems.BaseRaycaster", nullptr,
+        &Join<Engine::UI::GraphicRaycaster, Engine::MonoBehaviour>},
     {K::Class, "BaseMeshEffect", "Engine.EventSystems.UIBehaviour"},
     {K::Class, "Shadow", "Engine.UI.BaseMeshEffect"},
     {K::Class, "Outline", "Engine.UI.Shadow"},
@@ -481,9 +490,10 @@ const Row kTree[] = {
     {K::Module, "Sharing"},
     {K::Module, "Sdk"},
     {K::Module, "Client"},
-    {K::Class, "ShareClient", "Engine.MonoBehaviour"},
+    {K::Class, "ShareClient", "Engine.MonoBehaviour", nullptr,
+        &Join<Sharing::Sdk::Client::ShareClient, Engine::MonoBehaviour>},
     {K::Class, "PrivacyGrant", kObject},
-    {K::Class, "ShareContent", kObject},
+    {K::Class, "ShareContent", kObject, nullptr, &Join<Sharing::Sdk::Client::ShareContent>},
     {K::Class, "ShareResult", kObject},
     {K::Enum, "PlatformType"},
     {K::Module, "PrivacyGrant"},

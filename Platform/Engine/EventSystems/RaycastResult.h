@@ -1,8 +1,16 @@
 #pragma once
 // One hit of a UI raycast.
 
+#include <memory>
+
+namespace Engine {
+class GameObject;
+}
+
 namespace Engine::EventSystems {
 
-struct RaycastResult { };
+struct RaycastResult {
+    std::weak_ptr<GameObject> gameObject;
+};
 
 } // namespace Engine::EventSystems

@@ -2,7 +2,7 @@
 // The payment bridge: hands an order, with the payment settings, to the game's Android payment
 // class. Main thread only; nothing comes back.
 
-#include "Engine/AndroidJava.h"
+#include "Engine/Android/AndroidJava.h"
 
 #include <optional>
 #include <string>

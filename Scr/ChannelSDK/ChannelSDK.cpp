@@ -1,6 +1,7 @@
 #include "Scr/ChannelSDK/ChannelSDK.h"
 
-#include "Engine/AndroidJava.h"
+#include "Engine/Android/AndroidJava.h"
+#include "Scr/Mode/GameUtil.h"
 #include "SDK/Channel/ChannelSDKImpl.h"
 #include "Scr/ChannelSDK/Alipay.h"
 #include "Scr/Control/ApiManager.h"
@@ -115,9 +116,9 @@ void ChannelSDK::updateRole(std::shared_ptr<Channel::RoleInfo> role)
 void ChannelSDK::enterYunKeFuCenter(std::shared_ptr<Channel::RoleInfo> role)
 {
     if (!role) throw std::runtime_error(kNoRole);
-    Engine::AndroidJavaClass player(Engine::AndroidBridge::kPlayerClass);
-    player.GetStatic("currentActivity")
-        .Call("showCustom", {role->gameRoleID, role->gameRoleName, role->serverName, role->vipLevel});
+    auto activity = GameUtil::GetCurrentActivity();
+    if (!activity) throw Engine::AndroidJavaException("currentActivity is null");
+    activity->Call("showCustom", {role->gameRoleID, role->gameRoleName, role->serverName, role->vipLevel});
 }
 
 void ChannelSDK::callSDKShare(std::shared_ptr<Channel::ShareInfo> share)

@@ -2,13 +2,19 @@
 
 #include "Engine/Application.h"
 
+#include <set>
+
 namespace Engine {
 
 namespace {
 
+constexpr const char* kClassNotFound = "java.lang.ClassNotFoundException: ";
+
 struct BridgeState {
     AndroidBridge::Script script;
     std::vector<AndroidBridge::Request> requests;
+    std::set<std::string> leftOut;
+    std::vector<std::string> classesMade;
 };
 
 BridgeState& State()
@@ -27,6 +33,15 @@ JavaValue AndroidJavaObject::Call(const std::string& method, std::vector<JavaVal
 JavaValue AndroidJavaObject::Get(const std::string& field)
 {
     return AndroidBridge::Send({this, className_, AndroidBridge::Kind::Get, field, {}});
+}
+
+AndroidJavaClass::AndroidJavaClass(std::string className)
+    : AndroidJavaObject(std::move(className))
+{
+    if (Application::platform() != RuntimePlatform::Android) throw AndroidJavaException(kNoAndroidBridge);
+    BridgeState& s = State();
+    if (s.leftOut.count(this->className())) throw AndroidJavaException(kClassNotFound + this->className());
+    s.classesMade.push_back(this->className());
 }
 
 JavaValue AndroidJavaClass::CallStatic(const std::string& method, std::vector<JavaValue> args)
@@ -57,6 +72,16 @@ JavaValue AndroidBridge::Send(Request request)
     // Copies: the script may send requests of its own, or replace itself.
     Script script = s.script;
     return script ? script(request) : JavaValue();
+}
+
+void AndroidBridge::LeaveOut(const std::string& className)
+{
+    State().leftOut.insert(className);
+}
+
+const std::vector<std::string>& AndroidBridge::classesMade()
+{
+    return State().classesMade;
 }
 
 void AndroidBridge::Reset()

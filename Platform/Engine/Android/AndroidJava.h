@@ -46,10 +46,11 @@ private:
     std::string className_;
 };
 
-// A Java class, whose static members are reached through it.
+// A Java class, whose static members are reached through it. Making the handle looks the class
+// up: there is none without the bridge, and a class the install package lacks fails as on a device.
 class AndroidJavaClass : public AndroidJavaObject {
 public:
-    using AndroidJavaObject::AndroidJavaObject;
+    explicit AndroidJavaClass(std::string className);
 
     JavaValue CallStatic(const std::string& method, std::vector<JavaValue> args = {});
     JavaValue GetStatic(const std::string& field);
@@ -74,8 +75,11 @@ public:
     static const std::vector<Request>& requests();
     static JavaValue Send(Request request);
 
-private:
-    friend class Player;
+    // Leaves a class out of the install package (every class is in it otherwise).
+    static void LeaveOut(const std::string& className);
+    // The class handles made, in order.
+    static const std::vector<std::string>& classesMade();
+    // No script, no records, every class in the package.
     static void Reset();
 };
 

@@ -40,7 +40,6 @@ struct PayCase {
 TEST_F(ChannelTest, PayRoutesByChannelTypeWithAnInvariantAmount)
 {
     const PayCase kCases[] = {{0, true}, {134, true}, {153, true}, {5, false}, {1, false}, {135, false}};
-    Engine::AndroidBridge::AddClass(Alipay::kPaymentClass);
     // A culture that writes 6,5 must not change the amount text.
     const std::string previous = std::setlocale(LC_ALL, nullptr);
     ASSERT_NE(std::setlocale(LC_ALL, "de_DE.utf8"), nullptr);
@@ -49,11 +48,10 @@ TEST_F(ChannelTest, PayRoutesByChannelTypeWithAnInvariantAmount)
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.channelType);
         sdk.Reset();
-        Engine::AndroidBridge::Reset();
-        Engine::AndroidBridge::AddClass(Alipay::kPaymentClass);
+        ResetBridge();
         sdk.answers.channelType = c.channelType;
         ASSERT_EQ(s.Run("sdk:pay(order, role)"), "");
-        const auto& calls = Engine::AndroidBridge::calls();
+        const auto calls = Calls();
         if (c.toPaymentBridge) {
             ASSERT_EQ(calls.size(), 1u);
             EXPECT_EQ(calls[0].args[3], "pearls");
@@ -179,9 +177,10 @@ TEST_F(ChannelTest, InitedIsReadWriteAndTheInstanceIsShared)
 TEST_F(ChannelTest, CustomerServiceOpensWithTheRolesFourTexts)
 {
     ASSERT_EQ(s.Run(std::string(kBuildOrder) + "sdk:enterYunKeFuCenter(role)"), "");
-    ASSERT_EQ(Engine::AndroidBridge::calls().size(), 1u);
-    const auto& call = Engine::AndroidBridge::calls()[0];
-    EXPECT_EQ(call.target, Engine::AndroidBridge::kActivityClass);
+    const auto calls = Calls();
+    ASSERT_EQ(calls.size(), 1u);
+    const auto& call = calls[0];
+    EXPECT_EQ(call.target, "android.app.Activity");
     EXPECT_EQ(call.method, "showCustom");
     EXPECT_EQ(call.args, (Strings {"r1", "Ada", "north", "4"}));
     EXPECT_NE(s.Run("sdk:enterYunKeFuCenter(nil)"), "");
@@ -190,22 +189,22 @@ TEST_F(ChannelTest, CustomerServiceOpensWithTheRolesFourTexts)
 TEST_F(ChannelTest, PaymentBridgeMakesItsHandleOnceAndPassesSixTexts)
 {
     AlipayTestAccess::Forget();
-    Engine::AndroidBridge::AddClass(Alipay::kPaymentClass);
     BuildSetting::settings.payAppId = "1234567890123456";
     ASSERT_EQ(s.Run(kBuildOrder), "");
     ASSERT_EQ(s.Run("sdk:pay(order, role); order.goodsName = ''; order.cpOrderID = ''; order.amount = 30;"
                     "sdk:pay(order, role)"),
         "");
-    EXPECT_EQ(Engine::AndroidBridge::handlesMade(), Strings {Alipay::kPaymentClass});
+    EXPECT_EQ(Engine::AndroidBridge::classesMade(), Strings {Alipay::kPaymentClass});
     const auto& settings = BuildSetting::settings;
     const Strings head {settings.payAppId, settings.payNotifyUrl, settings.payPrivateKey};
     const std::vector<Strings> kArgs = {
         {head[0], head[1], head[2], "pearls", "6.5", "order-17"},
         {head[0], head[1], head[2], "", "30", ""},
     };
-    ASSERT_EQ(Engine::AndroidBridge::calls().size(), kArgs.size());
+    const auto calls = Calls();
+    ASSERT_EQ(calls.size(), kArgs.size());
     for (size_t i = 0; i < kArgs.size(); i++) {
-        const auto& call = Engine::AndroidBridge::calls()[i];
+        const auto& call = calls[i];
         EXPECT_EQ(call.target, Alipay::kPaymentClass);
         EXPECT_EQ(call.method, "Pay");
         EXPECT_TRUE(call.isStatic);
@@ -222,19 +221,19 @@ TEST_F(ChannelTest, PaymentBridgeErrorsReachTheScript)
     };
     const Case kCases[] = {
         {Engine::RuntimePlatform::Android, false, "ClassNotFoundException: com.borel.kestrupel.alipay.AlipayUtil"},
-        {Engine::RuntimePlatform::WindowsPlayer, true, "only available on Android"},
-        {Engine::RuntimePlatform::IPhonePlayer, true, "only available on Android"},
+        {Engine::RuntimePlatform::WindowsPlayer, true, Engine::kNoAndroidBridge},
+        {Engine::RuntimePlatform::IPhonePlayer, true, Engine::kNoAndroidBridge},
     };
     ASSERT_EQ(s.Run(kBuildOrder), "");
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.error);
         AlipayTestAccess::Forget();
-        Engine::AndroidBridge::Reset();
-        if (c.classInPackage) Engine::AndroidBridge::AddClass(Alipay::kPaymentClass);
+        ResetBridge();
+        if (!c.classInPackage) Engine::AndroidBridge::LeaveOut(Alipay::kPaymentClass);
         Engine::Application::SetPlatform(c.platform);
         std::string error = s.Run("local ok, e = pcall(sdk.pay, sdk, order, role); assert(not ok); error(e, 0)");
         EXPECT_NE(error.find(c.error), std::string::npos) << error;
-        EXPECT_TRUE(Engine::AndroidBridge::calls().empty());
+        EXPECT_TRUE(Calls().empty());
     }
 }
 

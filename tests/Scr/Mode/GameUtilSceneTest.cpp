@@ -4,7 +4,7 @@
 #include "Engine/Debug.h"
 #include "Engine/FrameBuffer.h"
 #include "Engine/GameObject.h"
-#include "Engine/PlayerLoop.h"
+#include "Engine/FrameHooks.h"
 #include "Engine/Screen.h"
 #include "Engine/System/Diagnostics/Process.h"
 #include "Engine/Texture2D.h"
@@ -101,7 +101,7 @@ protected:
     {
         Engine::Screen::SetResolution(4, 3);
         // Each frame's rendering paints the frame buffer with the frame's number.
-        Engine::PlayerLoop::AddRenderCallback([this] {
+        Engine::FrameHooks::AddRenderCallback([this] {
             rendered++;
             for (int32_t y = 0; y < 3; y++)
                 for (int32_t x = 0; x < 4; x++)

@@ -220,6 +220,8 @@ public:
         q->lines.push_back(&lines_.back());
     }
 
+    Waypoint* Find(int32_t id) const { return ids_.at(id); }
+
     std::vector<Waypoint*> Near(int32_t x, int32_t y) const
     {
         std::vector<Waypoint*> slots(5, nullptr);

@@ -5,7 +5,19 @@
 PathLine::PathLine(
     bool reverse, const std::shared_ptr<PathPoint>& startPoint, const std::shared_ptr<PathPoint>& endPoint)
     : reverse(reverse)
-    , startPoint(startPoint)
-    , endPoint(endPoint)
 {
+    SetStartPoint(startPoint);
+    SetEndPoint(endPoint);
+}
+
+void PathLine::SetStartPoint(const std::shared_ptr<PathPoint>& p)
+{
+    start_ = p;
+    startAt_ = p.get();
+}
+
+void PathLine::SetEndPoint(const std::shared_ptr<PathPoint>& p)
+{
+    end_ = p;
+    endAt_ = p.get();
 }

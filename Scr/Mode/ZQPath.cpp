@@ -8,7 +8,8 @@
 #include <cstdlib>
 #include <stdexcept>
 #include <string>
-#include <unordered_set>
+#include <limits>
+#include <vector>
 
 namespace {
 
@@ -60,6 +61,48 @@ int64_t Estimate(const PathPoint& n, const PathPoint& end, int64_t width)
     int64_t dy = Abs64(int64_t {n.y} - end.y);
     return std::min(Abs64(d) + dy, Abs64(wrapped) + dy);
 }
+
+// The ids a route search has reached: open addressing over a table at most half full.
+class IdSet {
+public:
+    explicit IdSet(size_t expected)
+    {
+        size_t size = 16;
+        while (size < expected * 2)
+            size *= 2;
+        slots_.assign(size, kFree);
+    }
+    bool Contains(int32_t id) const { return slots_[Find(id)] == id; }
+    void Insert(int32_t id)
+    {
+        size_t at = Find(id);
+        if (slots_[at] == id) return;
+        slots_[at] = id;
+        if (++count_ * 2 > slots_.size()) Grow();
+    }
+
+private:
+    static constexpr int64_t kFree = std::numeric_limits<int64_t>::min();
+    size_t Find(int32_t id) const
+    {
+        size_t mask = slots_.size() - 1;
+        size_t at = (static_cast<uint32_t>(id) * 0x9E3779B1u) & mask;
+        while (slots_[at] != kFree && slots_[at] != id)
+            at = (at + 1) & mask;
+        return at;
+    }
+    void Grow()
+    {
+        std::vector<int64_t> old;
+        old.swap(slots_);
+        slots_.assign(old.size() * 2, kFree);
+        count_ = 0;
+        for (int64_t id : old)
+            if (id != kFree) Insert(static_cast<int32_t>(id));
+    }
+    std::vector<int64_t> slots_;
+    size_t count_ = 0;
+};
 
 struct PointF {
     int64_t operator()(const PathPoint* p) const { return p->F; }
@@ -162,12 +205,12 @@ Engine::Array<int32_t> ZQPath::FindPathPointWay(
     if (start == end) return nullptr;
 
     // The search runs without entering a script, so every waypoint reached stays owned by
-    // whoever owned it when it was reached.
+    // whoever owned it when it was reached, and plain pointers serve.
     OpenList<PathPoint*, PointF> open;
-    std::unordered_set<int32_t> visited;
+    IdSet visited(arena_.size());
     start->parent = nullptr;
     start->F = start->G = start->H = 0;
-    visited.insert(start->id);
+    visited.Insert(start->id);
     open.Insert(start.get());
     bool reached = false;
     size_t linesSeen = 0;
@@ -176,10 +219,10 @@ Engine::Array<int32_t> ZQPath::FindPathPointWay(
         if (!cur->PathLineList) throw WaypointError(*cur, "has no line list");
         for (const auto& line : *cur->PathLineList) {
             if (!line) throw WaypointError(*cur, "holds a nil line");
-            std::shared_ptr<PathPoint> n = line->endPoint.lock();
+            PathPoint* n = line->EndIfAlive();
             if (!n) throw WaypointError(*cur, "has a line without an end point");
             linesSeen++;
-            if (n == end) {
+            if (n == end.get()) {
                 end->parent = line;
                 reached = true;
                 continue;
@@ -189,32 +232,32 @@ Engine::Array<int32_t> ZQPath::FindPathPointWay(
             double dy = double(cur->y) - double(n->y);
             auto g = static_cast<int64_t>(std::sqrt(dy * dy + double(dx) * double(dx)));
             int64_t newG = cur->G + g;
-            if (newG >= n->G && visited.count(n->id)) continue;
+            if (newG >= n->G && visited.Contains(n->id)) continue;
             n->parent = line;
             n->G = Saturate32(newG);
             n->H = Saturate32(Estimate(*n, *end, w));
             n->F = Saturate32(int64_t {n->G} + n->H);
-            visited.insert(n->id);
-            open.Insert(n.get());
+            visited.Insert(n->id);
+            open.Insert(n);
         }
     }
     if (!reached) return nullptr;
 
     auto route = std::make_shared<std::vector<int32_t>>();
     int64_t offset = 0;
-    std::shared_ptr<PathPoint> p = end;
+    const PathPoint* p = end.get();
     // Each waypoint of a sound walk got its parent from a line this search went through.
     for (size_t steps = 0;; steps++) {
         if (steps > linesSeen) throw std::runtime_error(kWalkLoops);
-        const std::shared_ptr<PathLine>& line = p->parent;
+        const PathLine* line = p->parent.get();
         if (!line) throw WaypointError(*p, "has no parent line");
-        std::shared_ptr<PathPoint> s = line->startPoint.lock();
+        const PathPoint* s = line->StartIfAlive();
         if (!s) throw WaypointError(*p, "has a parent line without a start point");
         route->push_back(Saturate32(p->x + offset));
         route->push_back(p->y);
         if (line->reverse) offset += s->x < p->x ? w : -w;
-        p = std::move(s);
-        if (!p->parent && p == start) break;
+        p = s;
+        if (!p->parent && p == start.get()) break;
     }
     route->push_back(Saturate32(start->x + offset));
     route->push_back(start->y);

@@ -10,6 +10,6 @@ void PathLineWrap::Register(Lua::LuaRegistrar& R)
     c.Constructor<PathLine(bool, std::shared_ptr<PathPoint>, std::shared_ptr<PathPoint>)>();
     c.ToString();
     c.Var<&PathLine::reverse>("reverse");
-    c.Var<&PathLine::startPoint>("startPoint");
-    c.Var<&PathLine::endPoint>("endPoint");
+    c.Property<&PathLine::StartPoint, &PathLine::SetStartPoint>("startPoint");
+    c.Property<&PathLine::EndPoint, &PathLine::SetEndPoint>("endPoint");
 }

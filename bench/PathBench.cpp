@@ -9,6 +9,7 @@
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <map>
@@ -110,19 +111,25 @@ Sea MakeSea(int w, int h)
         }
     };
     const size_t wanted = 24;
+    auto add = [&](const std::string& kind, Query q) {
+        if (sea.queries[kind].size() < wanted) sea.queries[kind].push_back(q);
+    };
+    for (int tries = 0; tries < 20000 && sea.queries["detour"].size() < wanted; tries++) {
+        // Detours: a short way with land across the straight line, found by the grid search.
+        auto [fx, fy] = water();
+        int tx = fx + static_cast<int>(rng() % 121) - 60,
+            ty = std::clamp(fy + static_cast<int>(rng() % 61) - 30, 0, h - 1);
+        if (tx < 0 || tx >= w || at(tx, ty)) continue;
+        if (!ref.NoHinder(fx, fy, tx, ty) && ref.GetPath(fx, fy, tx, ty)) add("detour", {fx, fy, tx, ty});
+    }
     for (int tries = 0; tries < 4000; tries++) {
         auto [fx, fy] = water();
         auto [tx, ty] = water();
-        bool near = std::abs(fx - tx) + std::abs(fy - ty) < 60;
-        std::string kind;
         if (ref.NoHinder(fx, fy, tx, ty))
-            kind = "straight";
-        else if (near && ref.GetPath(fx, fy, tx, ty))
-            kind = "detour";
-        else if (!near && sea.queries["fallback"].size() < wanted && !ref.GetPath(fx, fy, tx, ty) &&
+            add("straight", {fx, fy, tx, ty});
+        else if (sea.queries["fallback"].size() < wanted && std::abs(fx - tx) > w / 4 && !ref.GetPath(fx, fy, tx, ty) &&
             ref.FindPath(fx, fy, tx, ty))
-            kind = "fallback";
-        if (!kind.empty() && sea.queries[kind].size() < wanted) sea.queries[kind].push_back({fx, fy, tx, ty});
+            add("fallback", {fx, fy, tx, ty});
     }
     for (size_t k = 0; k < wanted; k++) {
         auto [fx, fy] = water();
@@ -152,6 +159,7 @@ void RunMine(benchmark::State& state, int w, int h, const std::string& kind)
         for (const auto& q : queries)
             benchmark::DoNotOptimize(m.FindPath(q.fx, q.fy, q.tx, q.ty));
     state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * queries.size()));
+    state.counters["queries"] = static_cast<double>(queries.size());
     PathFindManager::SetSharedPathPointSize(8);
 }
 
@@ -182,21 +190,27 @@ void RunLimitBound(benchmark::State& state, int w, int h)
     state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * queries.size()));
 }
 
-// Heap bytes the grid search holds per cell once it has a grid (records and open list).
+// Heap bytes per cell the grid search holds: its records once it has a grid, and all it holds
+// after a search that ends at the limit (records, the open list, records across the seam).
 void RunRecordBytes(benchmark::State& state, int w, int h)
 {
     const Sea& sea = SeaOf(w, h);
     auto grid = std::make_shared<std::vector<uint8_t>>(sea.cells);
-    double perCell = 0;
+    const Query& q = sea.queries.at("unreachable").front();
+    const double cells = static_cast<double>(w) * h;
+    double records = 0;
+    double searched = 0;
     for (auto _ : state) {
         size_t before = mallinfo2().uordblks;
         auto a = std::make_unique<Astar>();
         a->SetGrid(grid, w, h, true);
-        a->FindPath(std::make_shared<Point>(1, 1), std::make_shared<Point>(w / 2, h / 2));
-        perCell = static_cast<double>(mallinfo2().uordblks - before) / (static_cast<double>(w) * h);
+        records = static_cast<double>(mallinfo2().uordblks - before) / cells;
+        a->FindPath(std::make_shared<Point>(q.fx, q.fy), std::make_shared<Point>(q.tx, q.ty));
+        searched = static_cast<double>(mallinfo2().uordblks - before) / cells;
         benchmark::DoNotOptimize(a);
     }
-    state.counters["bytes_per_cell"] = perCell;
+    state.counters["record_bytes_per_cell"] = records;
+    state.counters["after_search_bytes_per_cell"] = searched;
 }
 
 // The graph alone: the five nearest waypoints of both ends, then the route between the nearest.

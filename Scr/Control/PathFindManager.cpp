@@ -6,6 +6,10 @@
 #include <stdexcept>
 #include <vector>
 
+#if defined(__SSE__)
+#include <xmmintrin.h>
+#endif
+
 namespace {
 
 constexpr const char* kPointSizeTooSmall = "PathPointSize must be at least 1";
@@ -27,6 +31,17 @@ size_t PointCount(const std::vector<int32_t>& cells)
 void Append(std::vector<int32_t>& to, const Engine::Array<int32_t>& from)
 {
     to.insert(to.end(), from->begin(), from->end());
+}
+
+// The nearest integer, halves to the even one (the default rounding mode); one instruction where
+// there is one, since the walk below rounds at every step.
+int64_t RoundToEven(float v)
+{
+#if defined(__SSE__)
+    return _mm_cvtss_si64(_mm_set_ss(v));
+#else
+    return std::llrint(v);
+#endif
 }
 
 // The shift that brings a leg to the side of the seam where x lies: -W left of the map, +W at or
@@ -114,7 +129,8 @@ Engine::Array<int32_t> PathFindManager::FindPath(int32_t fromX, int32_t fromY, i
     fromY /= size;
     toX /= size;
     toY /= size;
-    if (auto direct = GetPath(fromX, fromY, toX, toY)) return SimplifyPath(direct);
+    // A path of two points is already as thin as it gets, and nobody else holds this one.
+    if (auto direct = GetPath(fromX, fromY, toX, toY)) return direct->size() <= 4 ? direct : SimplifyPath(direct);
 
     auto ns = path->NearPathPoint(fromX, fromY);
     if (!(*ns)[0]) return nullptr;
@@ -162,12 +178,13 @@ Engine::Array<int32_t> PathFindManager::ReverseArr(const Engine::Array<int32_t>&
 
 Engine::Array<int32_t> PathFindManager::GetPath(int32_t fromX, int32_t fromY, int32_t toX, int32_t toY)
 {
-    auto s = NearValidPoint(fromX, fromY);
-    auto e = NearValidPoint(toX, toY);
-    if (!s || !e) return nullptr;
+    astar->CheckGrid();
+    Cell s {fromX, fromY};
+    Cell e {toX, toY};
+    if (!Correct(s) || !Correct(e)) return nullptr;
     // The requested start, not the corrected one: the ship is already there.
-    if (LineIsFree(s->X, s->Y, e->X, e->Y)) return Engine::NewArray<int32_t>({fromX, fromY, e->X, e->Y});
-    return astar->FindPath(s, e);
+    if (LineIsFree(s.x, s.y, e.x, e.y)) return Engine::NewArray<int32_t>({fromX, fromY, e.x, e.y});
+    return astar->FindPath(std::make_shared<Point>(s.x, s.y), std::make_shared<Point>(e.x, e.y));
 }
 
 Engine::Array<int32_t> PathFindManager::SimplifyPath(const Engine::Array<int32_t>& path)
@@ -200,10 +217,18 @@ Engine::Array<int32_t> PathFindManager::SimplifyPath(const Engine::Array<int32_t
 std::shared_ptr<Point> PathFindManager::NearValidPoint(int32_t x, int32_t y)
 {
     astar->CheckGrid();
-    if (astar->Walkable(x, y)) return std::make_shared<Point>(x, y);
+    Cell cell {x, y};
+    return Correct(cell) ? std::make_shared<Point>(cell.x, cell.y) : nullptr;
+}
+
+bool PathFindManager::Correct(Cell& cell) const
+{
+    const int64_t x = cell.x;
+    const int64_t y = cell.y;
+    if (astar->Walkable(x, y)) return true;
     const int64_t c = CorrectSize;
     const int64_t m = CorrectMaxSize;
-    if (c >= m) return nullptr;
+    if (c >= m) return false;
     auto counts = [&](int64_t cx, int64_t cy) { return astar->ValidAt(cx, cy) && astar->Walkable(cx, cy); };
     for (int64_t r = c; r < m; r += c) {
         for (int64_t i = c; i <= r; i += c) {
@@ -211,13 +236,17 @@ std::shared_ptr<Point> PathFindManager::NearValidPoint(int32_t x, int32_t y)
             for (int64_t j = i == r ? c : r; j <= r; j += c) {
                 const int64_t tries[8][2] = {{x + i, y}, {x - i, y}, {x, y - j}, {x, y + j}, {x + i, y + j},
                     {x - i, y + j}, {x + i, y - j}, {x - i, y - j}};
-                for (const auto& t : tries)
-                    if (counts(t[0], t[1]))
-                        return std::make_shared<Point>(static_cast<int32_t>(t[0]), static_cast<int32_t>(t[1]));
+                for (const auto& t : tries) {
+                    if (counts(t[0], t[1])) {
+                        // Inside the map's columns and rows, so a 32-bit value.
+                        cell = {static_cast<int32_t>(t[0]), static_cast<int32_t>(t[1])};
+                        return true;
+                    }
+                }
             }
         }
     }
-    return nullptr;
+    return false;
 }
 
 bool PathFindManager::NoHinder(int32_t fromX, int32_t fromY, int32_t toX, int32_t toY)
@@ -250,7 +279,7 @@ bool PathFindManager::LineIsFree(int64_t fromX, int64_t fromY, int64_t toX, int6
         if (nx == px && ny == py) return false;
         px = nx;
         py = ny;
-        if (!astar->Walkable(std::lrint(px), std::lrint(py))) return false;
+        if (!astar->Walkable(RoundToEven(px), RoundToEven(py))) return false;
     }
     return true;
 }

@@ -43,6 +43,12 @@ public:
     int32_t CorrectSize = 2;
 
 private:
+    struct Cell {
+        int32_t x;
+        int32_t y;
+    };
+    // NearValidPoint on a grid already checked: moves `cell` to its correction; false for none.
+    bool Correct(Cell& cell) const;
     // NoHinder on a grid already checked.
     bool LineIsFree(int64_t fromX, int64_t fromY, int64_t toX, int64_t toY) const;
     // GetPath's first route to or from the waypoints of `slots`, tried in order.

@@ -243,38 +243,43 @@ const GraphQueries& Graph1000()
     return g;
 }
 
-void GraphMine(benchmark::State& state)
-{
-    const auto& g = Graph1000();
+// The two graphs behind one face: the five nearest of a cell, and the route between two of them.
+struct MineGraph {
     ZQPath zq;
-    zq.SetSize(g.w, g.h);
-    for (const auto& p : g.points)
-        zq.AddPoint(p[0], p[1], p[2]);
-    for (const auto& l : g.lines)
-        zq.AddLine(l[0], l[1], l[2] != 0);
-    for (auto _ : state)
-        for (const auto& q : g.queries) {
-            auto a = zq.NearPathPoint(q.fx, q.fy);
-            auto b = zq.NearPathPoint(q.tx, q.ty);
-            benchmark::DoNotOptimize(zq.FindPathPointWay((*b)[0], (*a)[0]));
-        }
-    state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * g.queries.size()));
-}
+    void SetSize(int w, int h) { zq.SetSize(w, h); }
+    void AddPoint(int id, int x, int y) { zq.AddPoint(id, x, y); }
+    void AddLine(int a, int b, bool r) { zq.AddLine(a, b, r); }
+    std::shared_ptr<PathPoint> Nearest(int x, int y) { return (*zq.NearPathPoint(x, y))[0]; }
+    auto Route(const std::shared_ptr<PathPoint>& a, const std::shared_ptr<PathPoint>& b)
+    {
+        return zq.FindPathPointWay(a, b);
+    }
+};
 
-void GraphReference(benchmark::State& state)
+struct ReferenceGraph {
+    reference::Graph graph;
+    void SetSize(int w, int) { graph.SetSize(w); }
+    void AddPoint(int id, int x, int y) { graph.AddPoint(id, x, y); }
+    void AddLine(int a, int b, bool r) { graph.AddLine(a, b, r); }
+    reference::Waypoint* Nearest(int x, int y) { return graph.Near(x, y)[0]; }
+    auto Route(reference::Waypoint* a, reference::Waypoint* b) { return graph.Route(a, b); }
+};
+
+template <class G>
+void RunGraph(benchmark::State& state)
 {
     const auto& g = Graph1000();
-    reference::Graph graph;
-    graph.SetSize(g.w);
+    G graph;
+    graph.SetSize(g.w, g.h);
     for (const auto& p : g.points)
         graph.AddPoint(p[0], p[1], p[2]);
     for (const auto& l : g.lines)
         graph.AddLine(l[0], l[1], l[2] != 0);
     for (auto _ : state)
         for (const auto& q : g.queries) {
-            auto a = graph.Near(q.fx, q.fy);
-            auto b = graph.Near(q.tx, q.ty);
-            benchmark::DoNotOptimize(graph.Route(b[0], a[0]));
+            auto a = graph.Nearest(q.fx, q.fy);
+            auto b = graph.Nearest(q.tx, q.ty);
+            benchmark::DoNotOptimize(graph.Route(b, a));
         }
     state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * g.queries.size()));
 }
@@ -299,8 +304,8 @@ const bool kRegistered = [] {
             RunRecordBytes(s, w, h);
         })->Iterations(1);
     }
-    benchmark::RegisterBenchmark("Graph1000/mine", GraphMine);
-    benchmark::RegisterBenchmark("Graph1000/reference", GraphReference);
+    benchmark::RegisterBenchmark("Graph1000/mine", RunGraph<MineGraph>);
+    benchmark::RegisterBenchmark("Graph1000/reference", RunGraph<ReferenceGraph>);
     return true;
 }();
 

@@ -11,6 +11,9 @@
 #include "Source/Generate/ZQPathWrap.h"
 #include "Support/ScriptState.h"
 
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
 
@@ -45,6 +48,33 @@ public:
         return Eval<std::string>("__text");
     }
 };
+
+// A script case: what `code` leaves in `r`, or the text its error contains.
+struct PathScriptCase {
+    const char* name;
+    const char* code;
+    const char* expected;
+};
+
+// Runs each case after `setup` in one state, comparing r's text with the expected one.
+template <size_t N>
+void ExpectResults(PathScript& s, const std::string& setup, const PathScriptCase (&cases)[N])
+{
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(s.Text(setup + "\n" + c.code, "r"), c.expected);
+    }
+}
+
+// Runs each case after `setup` in one state, expecting an error that contains the expected text.
+template <size_t N>
+void ExpectErrors(PathScript& s, const std::string& setup, const PathScriptCase (&cases)[N])
+{
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_THAT(s.Run(setup + "\n" + c.code), ::testing::HasSubstr(c.expected));
+    }
+}
 
 // Lua source of a table of ASCII rows.
 inline std::string Rows(const std::vector<std::string>& rows)

@@ -102,15 +102,9 @@ TEST_F(PathFindManagerScript, PathPointSizeIsSharedByEveryManager)
         "8 4 2");
 }
 
-struct HostileCase {
-    const char* name;
-    const char* code;
-    const char* result; // the error text it contains, or the value of r
-};
-
 TEST_F(PathFindManagerScript, HostileScriptsGetErrorsNotCrashes)
 {
-    const HostileCase kCases[] = {
+    const PathScriptCase kCases[] = {
         {"a widened mGridWidth", "a.mGridWidth = a.mGridWidth + 1; a:FindPath(Point.New(0, 0), Point.New(1, 1))",
             "bytes is not 6 x 4 cells"},
         {"a widened mGridWidth, walking", "a.mGridWidth = 40; a:CouldWalk(39, 3)", "bytes is not 40 x 4 cells"},
@@ -132,15 +126,11 @@ TEST_F(PathFindManagerScript, HostileScriptsGetErrorsNotCrashes)
         {"a negative grid size", "m:SetGrid('', -8, 8, 0)", "width of at least 1"},
         {"an empty open list", "Astar.New():OpenPop()", "the open list is empty"},
     };
-    for (const auto& c : kCases) {
-        SCOPED_TRACE(c.name);
-        std::string error = s.Run(R"(
-            a = Astar.New(); a:SetGrid(('\0'):rep(20), 5, 4, true)
-            m = PathFindManager.New(); m:SetGrid(('\0'):rep(20), 40, 32, 1)
-        )" + std::string(c.code));
-        EXPECT_THAT(error, HasSubstr(c.result));
-        PathFindManager::SetSharedPathPointSize(8);
-    }
+    ExpectErrors(s, R"(
+        a = Astar.New(); a:SetGrid(('\0'):rep(20), 5, 4, true)
+        m = PathFindManager.New(); m:SetGrid(('\0'):rep(20), 40, 32, 1)
+    )",
+        kCases);
 }
 
 TEST_F(PathFindManagerScript, AWalkThatCannotArriveEnds)

@@ -21,13 +21,9 @@ constexpr const char* kSlotIds = R"(
     end
 )";
 
-struct GraphCase {
-    const char* name;
-    const char* code; // builds zq and sets r
-    const char* expected;
-};
+constexpr const char* kGraphSetup = "zq = ZQPath.New(); zq:SetSize(100, 50)";
 
-const GraphCase kGraph[] = {
+const PathScriptCase kGraph[] = {
     {"three waypoints fill three slots, nearest first",
         "zq:AddPoint(1, 10, 0); zq:AddPoint(2, 3, 0); zq:AddPoint(3, 6, 0); r = ids(zq:NearPathPoint(0, 0))",
         "2 3 1 - -"},
@@ -88,15 +84,12 @@ TEST(ZQPathFromScripts, WaypointsLinesNearnessAndRoutes)
 {
     PathScript s;
     ASSERT_EQ(s.Run(kSlotIds), "");
-    for (const auto& c : kGraph) {
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(s.Text(std::string("zq = ZQPath.New(); zq:SetSize(100, 50)\n") + c.code, "r"), c.expected);
-    }
+    ExpectResults(s, kGraphSetup, kGraph);
 }
 
 TEST(ZQPathFromScripts, FiveSlotInsertion)
 {
-    const GraphCase kCases[] = {
+    const PathScriptCase kCases[] = {
         {"below all", "r = zq:GetInsertIndex({1, 2, 3, 4, 5}, 0)", "0"},
         {"equal goes behind", "r = zq:GetInsertIndex({1, 2, 3, 4, 5}, 3)", "3"},
         {"equal to the fifth replaces it", "r = zq:GetInsertIndex({1, 2, 3, 4, 5}, 5)", "4"},
@@ -112,10 +105,7 @@ TEST(ZQPathFromScripts, FiveSlotInsertion)
     };
     PathScript s;
     ASSERT_EQ(s.Run(kSlotIds), "");
-    for (const auto& c : kCases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(s.Text(std::string("zq = ZQPath.New(); zq:SetSize(100, 50)\n") + c.code, "r"), c.expected);
-    }
+    ExpectResults(s, kGraphSetup, kCases);
 }
 
 TEST(ZQPathOpenList, SortsByCostBehindEqualOnes)
@@ -134,15 +124,9 @@ TEST(ZQPathOpenList, SortsByCostBehindEqualOnes)
     EXPECT_EQ(order, (std::vector<int> {3, 1, 4, 0, 2, 5}));
 }
 
-struct HostileCase {
-    const char* name;
-    const char* code;
-    const char* error;
-};
-
 TEST(ZQPathFromScripts, RefusesBrokenGraphsAndArguments)
 {
-    const HostileCase kCases[] = {
+    const PathScriptCase kCases[] = {
         {"nearness before SetSize", "ZQPath.New():NearPathPoint(0, 0)", "SetSize comes before"},
         {"a route before SetSize",
             "local z = ZQPath.New(); z:AddPoint(1, 0, 0); z:AddPoint(2, 1, 0);"
@@ -179,15 +163,12 @@ TEST(ZQPathFromScripts, RefusesBrokenGraphsAndArguments)
         {"a list read past its end", "local x = zq.path[1].PathLineList[1]", "index out of range"},
     };
     PathScript s;
-    for (const auto& c : kCases) {
-        SCOPED_TRACE(c.name);
-        std::string error = s.Run(R"(
-            zq = ZQPath.New(); zq:SetSize(100, 50)
-            for i = 1, 4 do zq:AddPoint(i, i, 0) end
-            zq:AddLine(1, 2, false)
-        )" + std::string(c.code));
-        EXPECT_THAT(error, HasSubstr(c.error));
-    }
+    ExpectErrors(s, R"(
+        zq = ZQPath.New(); zq:SetSize(100, 50)
+        for i = 1, 4 do zq:AddPoint(i, i, 0) end
+        zq:AddLine(1, 2, false)
+    )",
+        kCases);
 }
 
 TEST(ZQPathRoute, AgreesWithTheReferenceOnRandomGraphs)

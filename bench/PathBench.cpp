@@ -43,11 +43,16 @@ void Chart(const Sea& sea, Facade& f)
 
 // The reference facade with the manager's setup calls.
 struct ReferenceFacade : reference::Facade {
+    void Load(const Sea& sea) { SetGrid(sea.cells, sea.w, sea.h, true); }
     void AddPoint(int id, int x, int y) { graph.AddPoint(id, x, y); }
     void AddLine(int a, int b, bool r) { graph.AddLine(a, b, r); }
 };
 
+// Cells in, as the reference takes them: one pixel a cell while it lives.
 struct Manager : PathFindManager {
+    Manager() { SetSharedPathPointSize(1); }
+    ~Manager() { SetSharedPathPointSize(8); }
+    void Load(const Sea& sea) { SetGrid(std::make_shared<std::vector<uint8_t>>(sea.cells), sea.w, sea.h, 1); }
     void AddPoint(int id, int x, int y) { AddPathPoint(id, x, y); }
     void AddLine(int a, int b, bool r) { AddPathLine(a, b, r); }
 };
@@ -147,33 +152,19 @@ const Sea& SeaOf(int w, int h)
     return it->second;
 }
 
-void RunMine(benchmark::State& state, int w, int h, const std::string& kind)
+template <class Facade>
+void RunQueries(benchmark::State& state, int w, int h, const std::string& kind)
 {
     const Sea& sea = SeaOf(w, h);
-    PathFindManager::SetSharedPathPointSize(1);
-    Manager m;
-    m.SetGrid(std::make_shared<std::vector<uint8_t>>(sea.cells), w, h, 1);
-    Chart(sea, m);
+    Facade f;
+    f.Load(sea);
+    Chart(sea, f);
     const auto& queries = sea.queries.at(kind);
     for (auto _ : state)
         for (const auto& q : queries)
-            benchmark::DoNotOptimize(m.FindPath(q.fx, q.fy, q.tx, q.ty));
+            benchmark::DoNotOptimize(f.FindPath(q.fx, q.fy, q.tx, q.ty));
     state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * queries.size()));
     state.counters["queries"] = static_cast<double>(queries.size());
-    PathFindManager::SetSharedPathPointSize(8);
-}
-
-void RunReference(benchmark::State& state, int w, int h, const std::string& kind)
-{
-    const Sea& sea = SeaOf(w, h);
-    ReferenceFacade ref;
-    ref.SetGrid(sea.cells, w, h, true);
-    Chart(sea, ref);
-    const auto& queries = sea.queries.at(kind);
-    for (auto _ : state)
-        for (const auto& q : queries)
-            benchmark::DoNotOptimize(ref.FindPath(q.fx, q.fy, q.tx, q.ty));
-    state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * queries.size()));
 }
 
 // One grid search that ends at the expansion limit: into a sealed lake.
@@ -294,9 +285,9 @@ const bool kRegistered = [] {
         for (const char* kind : kKinds) {
             std::string k = kind;
             benchmark::RegisterBenchmark(("FindPath/" + map + "/" + k + "/mine").c_str(),
-                [w, h, k](benchmark::State& s) { RunMine(s, w, h, k); });
+                [w, h, k](benchmark::State& s) { RunQueries<Manager>(s, w, h, k); });
             benchmark::RegisterBenchmark(("FindPath/" + map + "/" + k + "/reference").c_str(),
-                [w, h, k](benchmark::State& s) { RunReference(s, w, h, k); });
+                [w, h, k](benchmark::State& s) { RunQueries<ReferenceFacade>(s, w, h, k); });
         }
         benchmark::RegisterBenchmark(
             ("LimitBoundSearch/" + map).c_str(), [w, h](benchmark::State& s) { RunLimitBound(s, w, h); });

@@ -15,12 +15,14 @@ size_t OpenListPlace(size_t n, int64_t f, FAt&& fAt)
     if (n == 0) return 0;
     size_t lo = 0;
     size_t hi = n;
-    for (;;) {
+    // Without a branch on the comparison, which no predictor can guess.
+    while (hi - lo >= 2) {
         size_t mid = lo + (hi - lo) / 2;
         bool before = f < fAt(mid);
-        if (hi - lo < 2) return before ? lo : lo + 1;
-        (before ? hi : lo) = mid;
+        hi = before ? mid : hi;
+        lo = before ? lo : mid;
     }
+    return f < fAt(lo) ? lo : lo + 1;
 }
 
 // An open list kept back to front, so that the pop and the insertions near the front, where new
@@ -41,6 +43,13 @@ public:
         return e;
     }
     bool Empty() const { return items_.empty(); }
+    // Lets `fn` rewrite every entry in place (an entry may hold a copy of what FOf reads).
+    template <class Fn>
+    void ForEach(Fn&& fn)
+    {
+        for (auto& e : items_)
+            fn(e);
+    }
     void Clear() { items_.clear(); }
 
 private:

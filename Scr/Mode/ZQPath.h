@@ -46,4 +46,7 @@ private:
     // Every waypoint given since the last clear, replaced ones included: lines of other
     // waypoints may still lead to them.
     std::vector<std::shared_ptr<PathPoint>> arena_;
+    // The route search's record of the ids it reached, reused by every search.
+    std::vector<uint64_t> visitedSlots_;
+    uint32_t visitedStamp_ = 0;
 };

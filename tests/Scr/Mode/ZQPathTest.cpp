@@ -140,6 +140,8 @@ TEST(ZQPathFromScripts, RefusesBrokenGraphsAndArguments)
             "waypoint 1 has no line list"},
         {"a foreign line list", "zq.path[1].PathLineList = Point.New(1, 2)", "List expected, got Point"},
         {"a foreign parent", "zq.path[1].parent = zq.path[2]", "PathLine expected, got PathPoint"},
+        {"a foreign start point", "zq.path[1].PathLineList[0].startPoint = Point.New(0, 0)",
+            "PathPoint expected, got Point"},
         {"a line without an end point",
             "zq.path[1].PathLineList[0] = PathLine.New(false, zq.path[1], nil); zq:FindPathPointWay(zq.path[1], "
             "zq.path[2])",

@@ -27,4 +27,11 @@ void InstallArrayAccess(lua_State* L, lua_CFunction index, lua_CFunction newinde
     lua_setfield(L, -2, ".array");
 }
 
+size_t CheckPosition(lua_State* L, size_t size)
+{
+    int64_t i = TruncateToInt64(lua_tonumber(L, 2));
+    if (i < 0 || i >= static_cast<int64_t>(size)) throw LuaException("index out of range");
+    return static_cast<size_t>(i);
+}
+
 } // namespace Lua

@@ -8,7 +8,9 @@
 #include "Lua/LuaStack.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <string_view>
 
 namespace Lua {
 
@@ -22,6 +24,8 @@ template <>
 inline constexpr const char* kArrayName<int32_t> = "System.Int32[]";
 template <>
 inline constexpr const char* kArrayName<uint16_t> = "System.UInt16[]";
+template <>
+inline constexpr const char* kArrayName<int64_t> = "System.Int64[]";
 template <>
 inline constexpr const char* kArrayName<float> = "System.Single[]";
 template <>
@@ -44,28 +48,41 @@ ClassInfo& ArrayClass()
     return cls;
 }
 
-template <class T>
-std::vector<T>* ArraySelf(lua_State* L)
-{
-    Box* box = ToBox(L, 1);
-    if (!box || box->handle.cls != &ArrayClass<T>()) ArgError(L, 1, kArrayName<T>);
-    return static_cast<std::vector<T>*>(box->handle.ptr);
-}
+// How scripts see a sequence container C: its class, its element type and the name of its size.
+template <class C>
+struct SequenceOf;
 
 template <class T>
-int ArrayIndexThunk(lua_State* L)
+struct SequenceOf<std::vector<T>> {
+    using Element = T;
+    static ClassInfo& Class() { return ArrayClass<T>(); }
+    static constexpr const char* kSize = "Length";
+};
+
+template <class C>
+C* SequenceSelf(lua_State* L)
+{
+    Box* box = ToBox(L, 1);
+    ClassInfo& cls = SequenceOf<C>::Class();
+    if (!box || box->handle.cls != &cls) ArgError(L, 1, cls.name);
+    return static_cast<C*>(box->handle.ptr);
+}
+
+// The 0-based position at index 2 of a sequence of `size` elements.
+size_t CheckPosition(lua_State* L, size_t size);
+
+template <class C>
+int SequenceIndexThunk(lua_State* L)
 {
     return ProtectedCall(L, [L] {
-        auto* array = ArraySelf<T>(L);
+        auto* items = SequenceSelf<C>(L);
         if (lua_type(L, 2) == LUA_TNUMBER) {
-            int64_t i = TruncateToInt64(lua_tonumber(L, 2));
-            if (i < 0 || i >= static_cast<int64_t>(array->size())) throw LuaException("index out of range");
-            Push(L, (*array)[static_cast<size_t>(i)]);
+            Push(L, (*items)[CheckPosition(L, items->size())]);
             return 1;
         }
         const char* key = lua_tostring(L, 2);
-        if (key && std::string_view(key) == "Length") {
-            lua_pushnumber(L, static_cast<lua_Number>(array->size()));
+        if (key && std::string_view(key) == SequenceOf<C>::kSize) {
+            lua_pushnumber(L, static_cast<lua_Number>(items->size()));
             return 1;
         }
         lua_pushnil(L);
@@ -73,26 +90,57 @@ int ArrayIndexThunk(lua_State* L)
     });
 }
 
-template <class T>
-int ArrayNewIndexThunk(lua_State* L)
+template <class C>
+int SequenceNewIndexThunk(lua_State* L)
 {
     return ProtectedCall(L, [L] {
-        auto* array = ArraySelf<T>(L);
+        auto* items = SequenceSelf<C>(L);
         if (lua_type(L, 2) != LUA_TNUMBER) ArgError(L, 2, "number");
-        int64_t i = TruncateToInt64(lua_tonumber(L, 2));
-        if (i < 0 || i >= static_cast<int64_t>(array->size())) throw LuaException("index out of range");
-        (*array)[static_cast<size_t>(i)] = Check<T>(L, 3);
+        (*items)[CheckPosition(L, items->size())] = Check<typename SequenceOf<C>::Element>(L, 3);
         return 0;
     });
 }
 
-template <class T>
-int ArrayLengthThunk(lua_State* L)
+template <class C>
+int SequenceLengthThunk(lua_State* L)
 {
     return ProtectedCall(L, [L] {
-        lua_pushnumber(L, static_cast<lua_Number>(ArraySelf<T>(L)->size()));
+        lua_pushnumber(L, static_cast<lua_Number>(SequenceSelf<C>(L)->size()));
         return 1;
     });
+}
+
+// Pushes a container as its class's userdata with the element access installed.
+template <class C>
+void PushContainer(lua_State* L, const std::shared_ptr<C>& v, ClassInfo& cls, lua_CFunction index,
+    lua_CFunction newindex, lua_CFunction length)
+{
+    if (!v) {
+        lua_pushnil(L);
+        return;
+    }
+    PushHandle(L, ObjectHandle(&cls, v.get(), v.get(), std::shared_ptr<void>(v)));
+    lua_getmetatable(L, -1);
+    InstallArrayAccess(L, index, newindex, length);
+    lua_pop(L, 1);
+}
+
+template <class C>
+void PushSequence(lua_State* L, const std::shared_ptr<C>& v)
+{
+    PushContainer(
+        L, v, SequenceOf<C>::Class(), SequenceIndexThunk<C>, SequenceNewIndexThunk<C>, SequenceLengthThunk<C>);
+}
+
+// The container of class `cls` in the box at `i`, which C++ holds from here on, so a later push
+// finds this Lua value; null when the position holds anything else.
+template <class C>
+std::shared_ptr<C> ShareContainer(lua_State* L, int i, const ClassInfo& cls)
+{
+    Box* box = ToBox(L, i);
+    if (!box || box->handle.cls != &cls) return nullptr;
+    if (!box->cached) CacheBox(L, i, *box);
+    return std::static_pointer_cast<C>(box->handle.Owner());
 }
 
 template <class T>
@@ -100,17 +148,7 @@ struct Stack<std::shared_ptr<std::vector<T>>> {
     using Array = std::shared_ptr<std::vector<T>>;
     // Bytes come as a Lua string or a byte array; other arrays as an array or a table of elements.
     static constexpr bool kBytes = std::is_same_v<T, uint8_t>;
-    static void Push(lua_State* L, const Array& v)
-    {
-        if (!v) {
-            lua_pushnil(L);
-            return;
-        }
-        PushHandle(L, ObjectHandle(&ArrayClass<T>(), v.get(), v.get(), std::shared_ptr<void>(v)));
-        lua_getmetatable(L, -1);
-        InstallArrayAccess(L, ArrayIndexThunk<T>, ArrayNewIndexThunk<T>, ArrayLengthThunk<T>);
-        lua_pop(L, 1);
-    }
+    static void Push(lua_State* L, const Array& v) { PushSequence(L, v); }
     static bool Is(lua_State* L, int i)
     {
         int t = lua_type(L, i);
@@ -141,14 +179,12 @@ struct Stack<std::shared_ptr<std::vector<T>>> {
             }
             return array;
         }
-        Box* box = ToBox(L, i);
-        if (!box || box->handle.cls != &ArrayClass<T>()) {
+        Array array = ShareContainer<std::vector<T>>(L, i, ArrayClass<T>());
+        if (!array) {
             if (kBytes) ArgError(L, i, "string or byte[]", ValueTypeName(L, i));
             ObjectArgError(L, i, &ArrayClass<T>());
         }
-        // C++ holds the array from here on: a later push must find this Lua value.
-        if (!box->cached) CacheBox(L, i, *box);
-        return std::static_pointer_cast<std::vector<T>>(box->handle.Owner());
+        return array;
     }
 };
 

@@ -38,6 +38,7 @@
 #include "SDK/Skeleton/SkeletonCallbacks.h"
 #include "SDK/Skeleton/SkeletonTypes.h"
 #include "SDK/Voice/VoiceTypes.h"
+#include "Source/Generate/AstarWrap.h"
 #include "Source/Generate/CRC16Wrap.h"
 #include "Source/Generate/ChannelSDKWrap.h"
 #include "Source/Generate/Channel_ErrorInfoWrap.h"
@@ -60,8 +61,13 @@
 #include "Source/Generate/DelegateFactory.h"
 #include "Source/Generate/LoginManagerWrap.h"
 #include "Source/Generate/LuaManagerWrap.h"
+#include "Source/Generate/PathFindManagerWrap.h"
+#include "Source/Generate/PathLineWrap.h"
+#include "Source/Generate/PathPointWrap.h"
+#include "Source/Generate/PointWrap.h"
 #include "Source/Generate/System_SocketWrap.h"
 #include "Source/Generate/ZQByteArrayWrap.h"
+#include "Source/Generate/ZQPathWrap.h"
 #include "Source/Generate/ZQSocketWrap.h"
 
 #include <string>
@@ -129,26 +135,26 @@ const Row kTree[] = {
     {K::Wrapped, "AsyncArgs"},
     {K::Wrapped, "HpHleper"},
     {K::Wrapped, "AssetLoader"},
-    {K::Wrapped, "Astar"},
+    {K::Wrapped, "Astar", nullptr, &AstarWrap::Register},
     {K::Wrapped, "AnimationStartTime"},
     {K::Wrapped, "Bullet"},
     {K::Wrapped, "BulletList"},
     {K::Wrapped, "GameUtil", nullptr, &GameUtilWrap::Register},
     {K::Wrapped, "ZQByteArray", nullptr, &ZQByteArrayWrap::Register},
-    {K::Wrapped, "ZQPath"},
+    {K::Wrapped, "ZQPath", nullptr, &ZQPathWrap::Register},
     {K::Wrapped, "ZQSocket", nullptr, &ZQSocketWrap::Register},
     {K::Wrapped, "HttpHelper", nullptr, &HttpHelperWrap::Register},
     {K::Wrapped, "MouseState"},
-    {K::Wrapped, "PathLine"},
-    {K::Wrapped, "PathPoint"},
-    {K::Wrapped, "Point"},
+    {K::Wrapped, "PathLine", nullptr, &PathLineWrap::Register},
+    {K::Wrapped, "PathPoint", nullptr, &PathPointWrap::Register},
+    {K::Wrapped, "Point", nullptr, &PointWrap::Register},
     {K::Wrapped, "SeagullList"},
     {K::Wrapped, "ZipUtil"},
     {K::Wrapped, "Config", nullptr, &ConfigWrap::Register},
     {K::Wrapped, "AudioManager"},
     {K::Wrapped, "LoginManager", nullptr, &LoginManagerWrap::Register},
     {K::Wrapped, "LuaManager", nullptr, &LuaManagerWrap::Register},
-    {K::Wrapped, "PathFindManager"},
+    {K::Wrapped, "PathFindManager", nullptr, &PathFindManagerWrap::Register},
     {K::Class, "InlineSpriteManager", "Engine.MonoBehaviour"},
     {K::Class, "InlineSpriteAsset", "Engine.ScriptableObject"},
     {K::Class, "InlineSpriteInfo", kObject, nullptr, &Join<InlineSpriteInfo>},

@@ -1,0 +1,23 @@
+#include "Scr/Mode/PathLine.h"
+
+#include "Scr/Mode/PathPoint.h"
+
+PathLine::PathLine(
+    bool reverse, const std::shared_ptr<PathPoint>& startPoint, const std::shared_ptr<PathPoint>& endPoint)
+    : reverse(reverse)
+{
+    SetStartPoint(startPoint);
+    SetEndPoint(endPoint);
+}
+
+void PathLine::SetStartPoint(const std::shared_ptr<PathPoint>& p)
+{
+    start_ = p;
+    startAt_ = p.get();
+}
+
+void PathLine::SetEndPoint(const std::shared_ptr<PathPoint>& p)
+{
+    end_ = p;
+    endAt_ = p.get();
+}

@@ -1,0 +1,30 @@
+#pragma once
+// A directed line of the waypoint graph. Its ends are weak: the waypoints own their lines, so an
+// owning reference back would make a cycle.
+
+#include <memory>
+
+class PathPoint;
+
+class PathLine {
+public:
+    PathLine(bool reverse, const std::shared_ptr<PathPoint>& startPoint, const std::shared_ptr<PathPoint>& endPoint);
+
+    std::shared_ptr<PathPoint> StartPoint() const { return start_.lock(); }
+    void SetStartPoint(const std::shared_ptr<PathPoint>& p);
+    std::shared_ptr<PathPoint> EndPoint() const { return end_.lock(); }
+    void SetEndPoint(const std::shared_ptr<PathPoint>& p);
+
+    // The ends while they live, without touching their counts: a search visits every line.
+    // Only for the length of a call that does not let go of any waypoint.
+    PathPoint* StartIfAlive() const { return start_.expired() ? nullptr : startAt_; }
+    PathPoint* EndIfAlive() const { return end_.expired() ? nullptr : endAt_; }
+
+    bool reverse = false; // the line crosses the horizontal seam of the map
+
+private:
+    std::weak_ptr<PathPoint> start_;
+    std::weak_ptr<PathPoint> end_;
+    PathPoint* startAt_ = nullptr;
+    PathPoint* endAt_ = nullptr;
+};

@@ -6,7 +6,6 @@
 
 #include <google/protobuf/descriptor.h>
 #include <google/protobuf/descriptor.pb.h>
-#include <google/protobuf/dynamic_message.h>
 
 #include <climits>
 #include <memory>
@@ -20,18 +19,18 @@ namespace {
 
 using google::protobuf::Descriptor;
 using google::protobuf::DescriptorPool;
-using google::protobuf::DynamicMessageFactory;
-using google::protobuf::Message;
 
-// The schemas a state has loaded and the message prototypes made from them; it lives in a
+// The schemas a state has loaded and what the codec worked out from them; it lives in a
 // userdata of the state and goes with it.
 struct PbPool {
     DescriptorPool pool;
-    DynamicMessageFactory factory {&pool}; // after the pool: its messages point into it
-    std::unordered_map<std::string, const Message*> prototypes;
+    Pb::Schema schema; // points into the pool
+    std::string scratch; // encode's output, reused
 };
 
 const char kPoolKey = 0;
+// Type names as scripts wrote them to their type infos: one table lookup per call.
+const char kTypesKey = 0;
 
 int CollectPool(lua_State* L)
 {
@@ -68,18 +67,29 @@ std::string_view CheckText(lua_State* L, int index, const char* what)
     return {data, size};
 }
 
-const Message& Prototype(lua_State* L, const char* function)
+const Pb::TypeInfo& TypeOf(lua_State* L, const char* function)
 {
+    CheckText(L, 1, "string");
+    lua_pushlightuserdata(L, const_cast<char*>(&kTypesKey));
+    lua_rawget(L, LUA_REGISTRYINDEX);
+    lua_pushvalue(L, 1);
+    lua_rawget(L, -2);
+    if (const auto* known = static_cast<const Pb::TypeInfo*>(lua_touserdata(L, -1))) {
+        lua_pop(L, 2);
+        return *known;
+    }
+    lua_pop(L, 1);
     std::string_view name = CheckText(L, 1, "string");
     if (!name.empty() && name.front() == '.') name.remove_prefix(1);
     PbPool& pool = PoolOf(L);
-    std::string key(name);
-    if (auto found = pool.prototypes.find(key); found != pool.prototypes.end()) return *found->second;
-    const Descriptor* type = pool.pool.FindMessageTypeByName(key);
-    if (!type) throw LuaException(std::string(function) + ": unknown type '" + key + "'");
-    const Message* prototype = pool.factory.GetPrototype(type);
-    pool.prototypes.emplace(std::move(key), prototype);
-    return *prototype;
+    const Descriptor* type = pool.pool.FindMessageTypeByName(std::string(name));
+    if (!type) throw LuaException(std::string(function) + ": unknown type '" + std::string(name) + "'");
+    const Pb::TypeInfo& info = pool.schema.Of(L, type);
+    lua_pushvalue(L, 1);
+    lua_pushlightuserdata(L, const_cast<Pb::TypeInfo*>(&info));
+    lua_rawset(L, -3);
+    lua_pop(L, 1);
+    return info;
 }
 
 int Load(lua_State* L)
@@ -99,36 +109,34 @@ int Load(lua_State* L)
     return 1;
 }
 
+// The codec's errors name the field; the function's name goes in front.
+template <class F>
+void Prefixed(const char* function, F&& body)
+{
+    try {
+        body();
+    } catch (const LuaException& e) {
+        throw LuaException(std::string(function) + ": " + e.what());
+    }
+}
+
 int Encode(lua_State* L)
 {
-    const Message& prototype = Prototype(L, "pb.encode");
+    const Pb::TypeInfo& type = TypeOf(L, "pb.encode");
     if (!lua_istable(L, 2)) ArgError(L, 2, "table");
-    std::unique_ptr<Message> message(prototype.New());
-    try {
-        Pb::FillMessage(L, 2, *message);
-    } catch (const LuaException& e) {
-        throw LuaException(std::string("pb.encode: ") + e.what());
-    }
-    std::string bytes;
-    if (!message->SerializePartialToString(&bytes))
-        throw LuaException("pb.encode: " + message->GetTypeName() + ": too large");
-    lua_pushlstring(L, bytes.data(), bytes.size());
+    PbPool& pool = PoolOf(L);
+    pool.scratch.clear();
+    Prefixed("pb.encode", [&] { Pb::Encode(L, 2, pool.schema, type, pool.scratch); });
+    lua_pushlstring(L, pool.scratch.data(), pool.scratch.size());
     return 1;
 }
 
 int Decode(lua_State* L)
 {
-    const Message& prototype = Prototype(L, "pb.decode");
+    const Pb::TypeInfo& type = TypeOf(L, "pb.decode");
     std::string_view bytes = CheckText(L, 2, "string");
-    std::unique_ptr<Message> message(prototype.New());
-    // Required fields may be missing: the scripts read what came.
-    if (bytes.size() > INT_MAX || !message->ParsePartialFromArray(bytes.data(), static_cast<int>(bytes.size())))
-        throw LuaException("pb.decode: " + message->GetTypeName() + ": truncated or malformed bytes");
-    try {
-        Pb::PushMessage(L, *message);
-    } catch (const LuaException& e) {
-        throw LuaException(std::string("pb.decode: ") + e.what());
-    }
+    PbPool& pool = PoolOf(L);
+    Prefixed("pb.decode", [&] { Pb::Decode(L, bytes.data(), bytes.data() + bytes.size(), pool.schema, type); });
     return 1;
 }
 
@@ -141,6 +149,9 @@ int OpenModule(lua_State* L)
     lua_pushcfunction(L, CollectPool);
     lua_setfield(L, -2, "__gc");
     lua_setmetatable(L, -2);
+    lua_rawset(L, LUA_REGISTRYINDEX);
+    lua_pushlightuserdata(L, const_cast<char*>(&kTypesKey));
+    lua_newtable(L);
     lua_rawset(L, LUA_REGISTRYINDEX);
 
     const luaL_Reg functions[] = {

@@ -210,7 +210,7 @@ TEST(Pb, HostileInputIsALuaError)
         {"pb.decode('game.Nope', '')", "pb.decode: unknown type 'game.Nope'"},
         {"pb.decode('game.Point')", "bad argument #2 (string expected, got nil)"},
         {"pb.decode(nil, '')", "bad argument #1 (string expected, got nil)"},
-        {"pb.decode('game.Node', deep)", "truncated or malformed bytes"},
+        {"pb.decode('game.Node', deep)", "pb.decode: game.Node.next: nested deeper than 100 levels"},
         {"pb.encode('game.Point', 5)", "bad argument #2 (table expected, got number)"},
         {"pb.encode('game.Nope', {})", "pb.encode: unknown type 'game.Nope'"},
         {"pb.encode('game.AllKinds', {i32 = 'x'})", "pb.encode: game.AllKinds.i32: number expected, got string"},

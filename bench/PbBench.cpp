@@ -127,6 +127,19 @@ void BM_GeneratedDecode(benchmark::State& state)
 }
 BENCHMARK(BM_GeneratedDecode);
 
+// Each decode into a message of its own, as pb.decode makes a table of its own each time.
+void BM_GeneratedDecodeFresh(benchmark::State& state)
+{
+    const std::string bytes = Generated().SerializeAsString();
+    for (auto _ : state) {
+        bench::ShipUpdate m;
+        if (!m.ParseFromString(bytes)) throw std::runtime_error("parse failed");
+        benchmark::DoNotOptimize(m.hull());
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(bytes.size()));
+}
+BENCHMARK(BM_GeneratedDecodeFresh);
+
 void BM_PbDecode(benchmark::State& state)
 {
     ScriptSide s;

@@ -28,9 +28,10 @@ struct PbPool {
     std::string scratch; // encode's output, reused
 };
 
-const char kPoolKey = 0;
-// Type names as scripts wrote them to their type infos: one table lookup per call.
-const char kTypesKey = 0;
+// The module's functions share two upvalues: the pool's userdata, and a table from type names as
+// scripts wrote them to their type infos, so a call finds both without a registry lookup.
+constexpr int kPoolUpvalue = 1;
+constexpr int kTypesUpvalue = 2;
 
 int CollectPool(lua_State* L)
 {
@@ -40,12 +41,7 @@ int CollectPool(lua_State* L)
 
 PbPool& PoolOf(lua_State* L)
 {
-    lua_pushlightuserdata(L, const_cast<char*>(&kPoolKey));
-    lua_rawget(L, LUA_REGISTRYINDEX);
-    auto* pool = static_cast<PbPool*>(lua_touserdata(L, -1));
-    lua_pop(L, 1);
-    if (!pool) throw LuaException("pb: module not opened in this state");
-    return *pool;
+    return *static_cast<PbPool*>(lua_touserdata(L, lua_upvalueindex(kPoolUpvalue)));
 }
 
 // Schema errors in the words of the descriptor builder, first one only.
@@ -70,8 +66,7 @@ std::string_view CheckText(lua_State* L, int index, const char* what)
 const Pb::TypeInfo& TypeOf(lua_State* L, const char* function)
 {
     CheckText(L, 1, "string");
-    lua_pushlightuserdata(L, const_cast<char*>(&kTypesKey));
-    lua_rawget(L, LUA_REGISTRYINDEX);
+    lua_pushvalue(L, lua_upvalueindex(kTypesUpvalue));
     lua_pushvalue(L, 1);
     lua_rawget(L, -2);
     if (const auto* known = static_cast<const Pb::TypeInfo*>(lua_touserdata(L, -1))) {
@@ -142,17 +137,14 @@ int Decode(lua_State* L)
 
 int OpenModule(lua_State* L)
 {
-    lua_pushlightuserdata(L, const_cast<char*>(&kPoolKey));
+    lua_newtable(L);
     void* memory = lua_newuserdata(L, sizeof(PbPool));
     new (memory) PbPool;
     lua_createtable(L, 0, 1);
     lua_pushcfunction(L, CollectPool);
     lua_setfield(L, -2, "__gc");
     lua_setmetatable(L, -2);
-    lua_rawset(L, LUA_REGISTRYINDEX);
-    lua_pushlightuserdata(L, const_cast<char*>(&kTypesKey));
     lua_newtable(L);
-    lua_rawset(L, LUA_REGISTRYINDEX);
 
     const luaL_Reg functions[] = {
         {"load", Protected<Load>},
@@ -160,8 +152,7 @@ int OpenModule(lua_State* L)
         {"decode", Protected<Decode>},
         {nullptr, nullptr},
     };
-    lua_newtable(L);
-    luaL_register(L, nullptr, functions);
+    luaL_openlib(L, nullptr, functions, 2);
     return 1;
 }
 

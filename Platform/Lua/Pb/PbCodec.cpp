@@ -88,6 +88,10 @@ void PushName(lua_State* L, const FieldInfo& f)
 
 void PutVarint(std::string& out, uint64_t v)
 {
+    if (v < 0x80) {
+        out.push_back(static_cast<char>(v));
+        return;
+    }
     char buffer[10];
     size_t n = 0;
     while (v >= 0x80) {
@@ -230,22 +234,26 @@ bool PutScalar(lua_State* L, int index, const FieldInfo& info, std::string& out,
     }
 }
 
-void PutMessage(lua_State* L, int index, Schema& schema, const FieldInfo& info, std::string& out, int depth)
+void EncodeMessage(
+    lua_State* L, int index, Schema& schema, const TypeInfo& type, std::string& out, int depth, int unknown);
+
+void PutMessage(
+    lua_State* L, int index, Schema& schema, const FieldInfo& info, std::string& out, int depth, int unknown)
 {
     if (!lua_istable(L, index)) KindError(L, index, info.field, "table");
     if (depth + 1 > kMaxDepth) DepthError(info.field);
     const size_t start = BeginLength(out);
-    Encode(L, index, schema, *info.message, out, depth + 1);
+    EncodeMessage(L, index, schema, *info.message, out, depth + 1, unknown);
     EndLength(out, start);
 }
 
 // One value of a repeated or map field, or a singular one, with its tag.
-void PutField(
-    lua_State* L, int index, Schema& schema, const FieldInfo& info, std::string& out, int depth, bool skipZero)
+void PutField(lua_State* L, int index, Schema& schema, const FieldInfo& info, std::string& out, int depth, int unknown,
+    bool skipZero)
 {
     if (info.message) {
         PutTag(out, info.number, kLength);
-        PutMessage(L, index, schema, info, out, depth);
+        PutMessage(L, index, schema, info, out, depth, unknown);
         return;
     }
     const size_t before = out.size();
@@ -253,7 +261,7 @@ void PutField(
     if (!PutScalar(L, index, info, out, skipZero)) out.resize(before);
 }
 
-void PutMap(lua_State* L, int index, Schema& schema, const FieldInfo& info, std::string& out, int depth)
+void PutMap(lua_State* L, int index, Schema& schema, const FieldInfo& info, std::string& out, int depth, int unknown)
 {
     const FieldInfo& key = info.message->fields[0];
     const FieldInfo& value = info.message->fields[1];
@@ -263,15 +271,16 @@ void PutMap(lua_State* L, int index, Schema& schema, const FieldInfo& info, std:
         const size_t start = BeginLength(out);
         // A copy of the key: reading a number as text would change the key lua_next walks by.
         lua_pushvalue(L, -2);
-        PutField(L, lua_gettop(L), schema, key, out, depth, false);
+        PutField(L, lua_gettop(L), schema, key, out, depth, unknown, false);
         lua_pop(L, 1);
-        PutField(L, lua_gettop(L), schema, value, out, depth, false);
+        PutField(L, lua_gettop(L), schema, value, out, depth, unknown, false);
         EndLength(out, start);
         lua_pop(L, 1);
     }
 }
 
-void PutRepeated(lua_State* L, int index, Schema& schema, const FieldInfo& info, std::string& out, int depth)
+void PutRepeated(
+    lua_State* L, int index, Schema& schema, const FieldInfo& info, std::string& out, int depth, int unknown)
 {
     const int count = static_cast<int>(lua_objlen(L, index));
     if (count == 0) return;
@@ -288,7 +297,7 @@ void PutRepeated(lua_State* L, int index, Schema& schema, const FieldInfo& info,
     }
     for (int i = 1; i <= count; ++i) {
         lua_rawgeti(L, index, i);
-        PutField(L, lua_gettop(L), schema, info, out, depth, false);
+        PutField(L, lua_gettop(L), schema, info, out, depth, unknown, false);
         lua_pop(L, 1);
     }
 }
@@ -706,9 +715,11 @@ const TypeInfo& Schema::Of(lua_State* L, const Descriptor* descriptor)
     return self;
 }
 
-void Encode(lua_State* L, int index, Schema& schema, const TypeInfo& type, std::string& out, int depth)
+namespace {
+
+void EncodeMessage(
+    lua_State* L, int index, Schema& schema, const TypeInfo& type, std::string& out, int depth, int unknown)
 {
-    index = AbsIndex(L, index);
     luaL_checkstack(L, 8, "pb: nested too deep");
     for (const FieldInfo& info : type.fields) {
         PushName(L, info);
@@ -717,23 +728,32 @@ void Encode(lua_State* L, int index, Schema& schema, const TypeInfo& type, std::
         if (!lua_isnil(L, value)) {
             if (info.repeated && !lua_istable(L, value)) KindError(L, value, info.field, "table");
             if (info.map)
-                PutMap(L, value, schema, info, out, depth);
+                PutMap(L, value, schema, info, out, depth, unknown);
             else if (info.repeated)
-                PutRepeated(L, value, schema, info, out, depth);
+                PutRepeated(L, value, schema, info, out, depth, unknown);
             else
-                PutField(L, value, schema, info, out, depth, !info.presence);
+                PutField(L, value, schema, info, out, depth, unknown, !info.presence);
         }
         lua_pop(L, 1);
     }
-    PushUnknownTable(L);
     lua_pushvalue(L, index);
-    lua_rawget(L, -2);
+    lua_rawget(L, unknown);
     if (lua_type(L, -1) == LUA_TSTRING) {
         size_t size = 0;
         const char* bytes = lua_tolstring(L, -1, &size);
         out.append(bytes, size);
     }
-    lua_pop(L, 2);
+    lua_pop(L, 1);
+}
+
+} // namespace
+
+void Encode(lua_State* L, int index, Schema& schema, const TypeInfo& type, std::string& out, int depth)
+{
+    index = AbsIndex(L, index);
+    PushUnknownTable(L);
+    EncodeMessage(L, index, schema, type, out, depth, lua_gettop(L));
+    lua_pop(L, 1);
 }
 
 void Decode(lua_State* L, const char* data, const char* end, Schema& schema, const TypeInfo& type, int depth)

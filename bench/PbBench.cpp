@@ -115,30 +115,29 @@ void BM_PbEncode(benchmark::State& state)
 }
 BENCHMARK(BM_PbEncode);
 
+// Into one message again and again, and (fresh) into a message of its own each time, as
+// pb.decode makes a table of its own each time.
+template <bool kFresh>
 void BM_GeneratedDecode(benchmark::State& state)
 {
     const std::string bytes = Generated().SerializeAsString();
-    bench::ShipUpdate m;
-    for (auto _ : state) {
+    auto parse = [&](bench::ShipUpdate& m) {
         if (!m.ParseFromString(bytes)) throw std::runtime_error("parse failed");
         benchmark::DoNotOptimize(m.hull());
+    };
+    bench::ShipUpdate reused;
+    for (auto _ : state) {
+        if constexpr (kFresh) {
+            bench::ShipUpdate fresh;
+            parse(fresh);
+        } else {
+            parse(reused);
+        }
     }
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(bytes.size()));
 }
-BENCHMARK(BM_GeneratedDecode);
-
-// Each decode into a message of its own, as pb.decode makes a table of its own each time.
-void BM_GeneratedDecodeFresh(benchmark::State& state)
-{
-    const std::string bytes = Generated().SerializeAsString();
-    for (auto _ : state) {
-        bench::ShipUpdate m;
-        if (!m.ParseFromString(bytes)) throw std::runtime_error("parse failed");
-        benchmark::DoNotOptimize(m.hull());
-    }
-    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(bytes.size()));
-}
-BENCHMARK(BM_GeneratedDecodeFresh);
+BENCHMARK(BM_GeneratedDecode<false>)->Name("BM_GeneratedDecode");
+BENCHMARK(BM_GeneratedDecode<true>)->Name("BM_GeneratedDecodeFresh");
 
 void BM_PbDecode(benchmark::State& state)
 {

@@ -29,6 +29,20 @@ void PopArguments(lua_State* L, int count)
     lua_pop(L, std::min(count, lua_gettop(L)));
 }
 
+// Source, clip (nil for none) and a volume: what both play functions take.
+struct Play {
+    std::shared_ptr<Engine::AudioSource> source;
+    std::shared_ptr<Engine::AudioClip> clip;
+    float volume;
+};
+
+Play PlayArguments(lua_State* L)
+{
+    Play play {Target<Engine::AudioSource>(L, 1), Lua::Check<std::shared_ptr<Engine::AudioClip>>(L, 2), Number(L, 3)};
+    PopArguments(L, 3);
+    return play;
+}
+
 } // namespace
 
 int AudioManager::LuaAudioStop(lua_State* L)
@@ -41,20 +55,14 @@ int AudioManager::LuaAudioStop(lua_State* L)
 
 int AudioManager::LuaAudioPlayOneShot(lua_State* L)
 {
-    auto source = Target<Engine::AudioSource>(L, 1);
-    auto clip = Lua::Check<std::shared_ptr<Engine::AudioClip>>(L, 2);
-    float volumeScale = Number(L, 3);
-    PopArguments(L, 3);
+    auto [source, clip, volumeScale] = PlayArguments(L);
     source->PlayOneShot(clip, volumeScale);
     return 0;
 }
 
 int AudioManager::LuaAudioPlayLoop(lua_State* L)
 {
-    auto source = Target<Engine::AudioSource>(L, 1);
-    auto clip = Lua::Check<std::shared_ptr<Engine::AudioClip>>(L, 2);
-    float volume = Number(L, 3);
-    PopArguments(L, 3);
+    auto [source, clip, volume] = PlayArguments(L);
     source->SetVolume(volume);
     source->SetClip(std::move(clip));
     source->Play();

@@ -32,6 +32,8 @@ struct PbPool {
 // scripts wrote them to their type infos, so a call finds both without a registry lookup.
 constexpr int kPoolUpvalue = 1;
 constexpr int kTypesUpvalue = 2;
+// The third: decoded tables (weak keys) to the bytes of their unknown fields.
+constexpr int kUnknownUpvalue = 3;
 
 int CollectPool(lua_State* L)
 {
@@ -121,7 +123,8 @@ int Encode(lua_State* L)
     if (!lua_istable(L, 2)) ArgError(L, 2, "table");
     PbPool& pool = PoolOf(L);
     pool.scratch.clear();
-    Prefixed("pb.encode", [&] { Pb::Encode(L, 2, pool.schema, type, pool.scratch); });
+    Prefixed(
+        "pb.encode", [&] { Pb::Encode(L, 2, pool.schema, type, pool.scratch, lua_upvalueindex(kUnknownUpvalue)); });
     lua_pushlstring(L, pool.scratch.data(), pool.scratch.size());
     return 1;
 }
@@ -131,7 +134,9 @@ int Decode(lua_State* L)
     const Pb::TypeInfo& type = TypeOf(L, "pb.decode");
     std::string_view bytes = CheckText(L, 2, "string");
     PbPool& pool = PoolOf(L);
-    Prefixed("pb.decode", [&] { Pb::Decode(L, bytes.data(), bytes.data() + bytes.size(), pool.schema, type); });
+    Prefixed("pb.decode", [&] {
+        Pb::Decode(L, bytes.data(), bytes.data() + bytes.size(), pool.schema, type, lua_upvalueindex(kUnknownUpvalue));
+    });
     return 1;
 }
 
@@ -145,6 +150,11 @@ int OpenModule(lua_State* L)
     lua_setfield(L, -2, "__gc");
     lua_setmetatable(L, -2);
     lua_newtable(L);
+    lua_newtable(L);
+    lua_createtable(L, 0, 1);
+    lua_pushliteral(L, "k");
+    lua_setfield(L, -2, "__mode");
+    lua_setmetatable(L, -2);
 
     const luaL_Reg functions[] = {
         {"load", Protected<Load>},
@@ -152,7 +162,7 @@ int OpenModule(lua_State* L)
         {"decode", Protected<Decode>},
         {nullptr, nullptr},
     };
-    luaL_openlib(L, nullptr, functions, 2);
+    luaL_openlib(L, nullptr, functions, 3);
     return 1;
 }
 

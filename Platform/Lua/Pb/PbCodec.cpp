@@ -45,25 +45,6 @@ Wire WireOf(const FieldDescriptor* f)
     }
 }
 
-// A weak-keyed table from a decoded table to the bytes of the fields its schema did not know.
-const char kUnknownKey = 0;
-
-void PushUnknownTable(lua_State* L)
-{
-    lua_pushlightuserdata(L, const_cast<char*>(&kUnknownKey));
-    lua_rawget(L, LUA_REGISTRYINDEX);
-    if (lua_istable(L, -1)) return;
-    lua_pop(L, 1);
-    lua_newtable(L);
-    lua_createtable(L, 0, 1);
-    lua_pushliteral(L, "k");
-    lua_setfield(L, -2, "__mode");
-    lua_setmetatable(L, -2);
-    lua_pushlightuserdata(L, const_cast<char*>(&kUnknownKey));
-    lua_pushvalue(L, -2);
-    lua_rawset(L, LUA_REGISTRYINDEX);
-}
-
 [[noreturn]] void FieldError(const FieldDescriptor* f, const std::string& what)
 {
     throw LuaException(f->full_name() + ": " + what);
@@ -306,12 +287,15 @@ void PutRepeated(
 
 class Reader {
 public:
-    Reader(const char* p, const char* end, const Descriptor* type)
+    // `unknown`: the stack index of the table of unknown bytes by decoded table.
+    Reader(const char* p, const char* end, const Descriptor* type, int unknown)
         : p_(p)
         , end_(end)
         , type_(type)
+        , unknown_(unknown)
     {
     }
+    int Unknown() const { return unknown_; }
     bool AtEnd() const { return p_ >= end_; }
     const char* At() const { return p_; }
 
@@ -380,6 +364,7 @@ private:
     const char* p_;
     const char* end_;
     const Descriptor* type_;
+    int unknown_;
 };
 
 void PushText(lua_State* L, const FieldDescriptor* f, const char* data, size_t size)
@@ -470,7 +455,7 @@ void PushMessageValue(lua_State* L, Reader& in, Schema& schema, const FieldInfo&
 {
     if (depth + 1 > kMaxDepth) DepthError(info.field);
     auto [data, end] = in.Span();
-    Decode(L, data, end, schema, *info.message, depth + 1);
+    Decode(L, data, end, schema, *info.message, in.Unknown(), depth + 1);
 }
 
 // The table under the field's name, made when absent.
@@ -492,7 +477,7 @@ void ReadMapEntry(lua_State* L, int map, Reader& in, Schema& schema, const Field
 {
     const TypeInfo& entry = *info.message;
     auto [data, end] = in.Span();
-    Reader pair(data, end, entry.descriptor);
+    Reader pair(data, end, entry.descriptor, in.Unknown());
     lua_pushnil(L);
     lua_pushnil(L);
     const int value = lua_gettop(L);
@@ -611,7 +596,7 @@ void DecodeInto(
             };
             if (packed) {
                 auto [data, end] = in.Span();
-                Reader values(data, end, type.descriptor);
+                Reader values(data, end, type.descriptor, in.Unknown());
                 while (!values.AtEnd())
                     append(values);
             } else {
@@ -625,7 +610,7 @@ void DecodeInto(
             if (lua_istable(L, -1)) {
                 if (depth + 1 > kMaxDepth) DepthError(info->field);
                 auto [data, end] = in.Span();
-                Reader inner(data, end, info->message->descriptor);
+                Reader inner(data, end, info->message->descriptor, in.Unknown());
                 DecodeInto(L, lua_gettop(L), inner, schema, *info->message, depth + 1);
                 lua_pop(L, 1);
                 continue;
@@ -655,9 +640,8 @@ void DecodeInto(
         }
     }
     if (!unknown.empty()) {
-        PushUnknownTable(L);
         lua_pushvalue(L, table);
-        lua_rawget(L, -2);
+        lua_rawget(L, in.Unknown());
         if (lua_type(L, -1) == LUA_TSTRING) {
             size_t size = 0;
             const char* kept = lua_tolstring(L, -1, &size);
@@ -666,8 +650,7 @@ void DecodeInto(
         lua_pop(L, 1);
         lua_pushvalue(L, table);
         lua_pushlstring(L, unknown.data(), unknown.size());
-        lua_rawset(L, -3);
-        lua_pop(L, 1);
+        lua_rawset(L, in.Unknown());
     }
 }
 
@@ -748,19 +731,17 @@ void EncodeMessage(
 
 } // namespace
 
-void Encode(lua_State* L, int index, Schema& schema, const TypeInfo& type, std::string& out, int depth)
+void Encode(lua_State* L, int index, Schema& schema, const TypeInfo& type, std::string& out, int unknown)
 {
-    index = AbsIndex(L, index);
-    PushUnknownTable(L);
-    EncodeMessage(L, index, schema, type, out, depth, lua_gettop(L));
-    lua_pop(L, 1);
+    EncodeMessage(L, AbsIndex(L, index), schema, type, out, 0, AbsIndex(L, unknown));
 }
 
-void Decode(lua_State* L, const char* data, const char* end, Schema& schema, const TypeInfo& type, int depth)
+void Decode(
+    lua_State* L, const char* data, const char* end, Schema& schema, const TypeInfo& type, int unknown, int depth)
 {
     lua_createtable(L, 0, static_cast<int>(type.fields.size()));
     const int table = lua_gettop(L);
-    Reader in(data, end, type.descriptor);
+    Reader in(data, end, type.descriptor, AbsIndex(L, unknown));
     std::vector<bool> seen(type.fields.size());
     DecodeInto(L, table, in, schema, type, depth, &seen);
     FillDefaults(L, table, type, seen);

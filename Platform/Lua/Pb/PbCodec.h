@@ -43,10 +43,14 @@ private:
     std::unordered_map<const google::protobuf::Descriptor*, std::unique_ptr<TypeInfo>> types_;
 };
 
+// `unknown` is the index of a weak-keyed table from decoded tables to the bytes of the fields their
+// schema did not know: decode fills it, encode writes what it holds back.
+
 // Appends the message in the table at `index` to `out`; a value of the wrong kind is an error
 // naming the field.
-void Encode(lua_State* L, int index, Schema& schema, const TypeInfo& type, std::string& out, int depth = 0);
+void Encode(lua_State* L, int index, Schema& schema, const TypeInfo& type, std::string& out, int unknown);
 // Pushes the table read from the bytes [data, end); malformed bytes are an error naming the type.
-void Decode(lua_State* L, const char* data, const char* end, Schema& schema, const TypeInfo& type, int depth = 0);
+void Decode(
+    lua_State* L, const char* data, const char* end, Schema& schema, const TypeInfo& type, int unknown, int depth = 0);
 
 } // namespace Lua::Pb

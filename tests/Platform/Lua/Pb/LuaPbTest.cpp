@@ -1,6 +1,7 @@
 // `pb` in real states, against schemas and messages written by the protocol-buffer compiler.
 
 #include "Lua/LuaState.h"
+#include "Support/ScriptState.h"
 
 #include <google/protobuf/descriptor.h>
 #include <google/protobuf/descriptor.pb.h>
@@ -24,38 +25,30 @@ std::string Fixture(const char* name)
 }
 
 // A state with the compiler's outputs as globals and the schemas loaded.
-class PbScript {
+class PbScript : public ScriptState {
 public:
     PbScript()
     {
-        state.OpenLibs();
         for (const char* name : {"schemas", "all_kinds", "ship_v2"}) {
             const std::string bytes =
                 Fixture((std::string(name) + (name[0] == 's' && name[1] == 'c' ? ".pb" : ".bin")).c_str());
             lua_pushlstring(state.L(), bytes.data(), bytes.size());
             lua_setglobal(state.L(), name);
         }
-        Run("assert(pb.load(schemas))");
-        Run(kSample);
+        EXPECT_EQ(Run("assert(pb.load(schemas))"), "");
+        EXPECT_EQ(Run(kSample), "");
     }
 
-    std::string Run(const std::string& code)
+    // Runs `setup`, then checks each expression holds.
+    void ExpectAll(const std::string& setup, std::initializer_list<const char*> checks)
     {
-        try {
-            state.DoString(code);
-            return "";
-        } catch (const std::exception& e) {
-            return e.what();
+        ASSERT_EQ(Run(setup), "");
+        for (const char* check : checks) {
+            SCOPED_TRACE(check);
+            EXPECT_TRUE(True(check));
         }
     }
-    bool True(const std::string& expression)
-    {
-        state.DoString("__ok = (" + expression + ") == true");
-        lua_getglobal(state.L(), "__ok");
-        bool ok = lua_toboolean(state.L(), -1) != 0;
-        lua_pop(state.L(), 1);
-        return ok;
-    }
+
     std::string String(const std::string& expression)
     {
         state.DoString("__s = " + expression);
@@ -79,8 +72,6 @@ sample = {
     places = {[12345678901234] = {x = 9, y = 9}}, spot = {x = 7, y = 8}, flags = {'FLAG_SAIL', 2},
 }
 )lua";
-
-    Lua::LuaState state;
 };
 
 // The compiler's schemas in a pool of the test's own, to compare messages field by field.
@@ -105,38 +96,34 @@ public:
 
 TEST(Pb, DecodesTheCompilersEncodingOfEveryFieldKind)
 {
-    const char* kChecks[] = {
-        "m.i32 == -2147483648",
-        "tostring(m.i64) == '-9223372036854775808'",
-        "m.u32 == 4294967295",
-        "tostring(m.u64) == '18446744073709551615'",
-        "m.s32 == -7",
-        "tostring(m.s64) == '-9000000000'",
-        "m.f32 == 123456",
-        "tostring(m.f64) == '9876543210123'",
-        "m.sf32 == -42",
-        "tostring(m.sf64) == '-4200000000000'",
-        "m.i64 == int64.new('-9223372036854775808')",
-        "m.fl == 1.5 and m.db == -0.125 and m.on == true",
-        "m.text == 'héllo sea'",
-        "m.raw == 'a\\0b\\255'",
-        "m.flag == 'FLAG_ANCHOR'",
-        "m.at.x == 3 and m.at.y == -4",
-        "#m.packed == 3 and m.packed[3] == 300 and m.packed[2] == -2",
-        "#m.unpacked == 2 and m.unpacked[2] == 6",
-        "m.names[1] == 'gull' and m.names[2] == 'fish'",
-        "#m.path == 2 and m.path[2].x == 3 and m.path[2].y == 0",
-        "m.counts.gold == 10 and m.counts.wood == -3",
-        "(function() for k, v in pairs(m.places) do return tostring(k) == '12345678901234' and v.x == 9 end end)()",
-        "m.spot.x == 7 and m.word == nil and m.number == nil",
-        "m.flags[1] == 'FLAG_SAIL' and m.flags[2] == 'FLAG_ANCHOR'",
-    };
     PbScript s;
-    ASSERT_EQ(s.Run("m = pb.decode('game.AllKinds', all_kinds)"), "");
-    for (const char* check : kChecks) {
-        SCOPED_TRACE(check);
-        EXPECT_TRUE(s.True(check));
-    }
+    s.ExpectAll("m = pb.decode('game.AllKinds', all_kinds)",
+        {
+            "m.i32 == -2147483648",
+            "tostring(m.i64) == '-9223372036854775808'",
+            "m.u32 == 4294967295",
+            "tostring(m.u64) == '18446744073709551615'",
+            "m.s32 == -7",
+            "tostring(m.s64) == '-9000000000'",
+            "m.f32 == 123456",
+            "tostring(m.f64) == '9876543210123'",
+            "m.sf32 == -42",
+            "tostring(m.sf64) == '-4200000000000'",
+            "m.i64 == int64.new('-9223372036854775808')",
+            "m.fl == 1.5 and m.db == -0.125 and m.on == true",
+            "m.text == 'héllo sea'",
+            "m.raw == 'a\\0b\\255'",
+            "m.flag == 'FLAG_ANCHOR'",
+            "m.at.x == 3 and m.at.y == -4",
+            "#m.packed == 3 and m.packed[3] == 300 and m.packed[2] == -2",
+            "#m.unpacked == 2 and m.unpacked[2] == 6",
+            "m.names[1] == 'gull' and m.names[2] == 'fish'",
+            "#m.path == 2 and m.path[2].x == 3 and m.path[2].y == 0",
+            "m.counts.gold == 10 and m.counts.wood == -3",
+            "(function() for k, v in pairs(m.places) do return tostring(k) == '12345678901234' and v.x == 9 end end)()",
+            "m.spot.x == 7 and m.word == nil and m.number == nil",
+            "m.flags[1] == 'FLAG_SAIL' and m.flags[2] == 'FLAG_ANCHOR'",
+        });
 }
 
 TEST(Pb, EncodesWhatTheCompilerEncodes)
@@ -160,44 +147,35 @@ TEST(Pb, EncodesWhatTheCompilerEncodes)
 
 TEST(Pb, AbsentScalarsReadAsDefaults)
 {
-    const char* kChecks[] = {
-        "m.i32 == 0 and m.u32 == 0 and m.fl == 0 and m.on == false",
-        "tostring(m.i64) == '0' and tostring(m.u64) == '0'",
-        "m.text == '' and m.raw == '' and m.flag == 'FLAG_NONE'",
-        "m.at == nil and m.word == nil and m.number == nil and m.spot == nil",
-        "type(m.packed) == 'table' and #m.packed == 0 and next(m.counts) == nil",
-        "pb.encode('game.AllKinds', m) == ''",
-        "pb.decode('.game.Point', pb.encode('game.Point', {x = 1})).y == 0",
-        "pb.decode('game.AllKinds', pb.encode('game.AllKinds', {number = 0})).number == 0",
-        "pb.load(schemas) == true",
-    };
     PbScript s;
-    ASSERT_EQ(s.Run("m = pb.decode('game.AllKinds', '')"), "");
-    for (const char* check : kChecks) {
-        SCOPED_TRACE(check);
-        EXPECT_TRUE(s.True(check));
-    }
+    s.ExpectAll("m = pb.decode('game.AllKinds', '')",
+        {
+            "m.i32 == 0 and m.u32 == 0 and m.fl == 0 and m.on == false",
+            "tostring(m.i64) == '0' and tostring(m.u64) == '0'",
+            "m.text == '' and m.raw == '' and m.flag == 'FLAG_NONE'",
+            "m.at == nil and m.word == nil and m.number == nil and m.spot == nil",
+            "type(m.packed) == 'table' and #m.packed == 0 and next(m.counts) == nil",
+            "pb.encode('game.AllKinds', m) == ''",
+            "pb.decode('.game.Point', pb.encode('game.Point', {x = 1})).y == 0",
+            "pb.decode('game.AllKinds', pb.encode('game.AllKinds', {number = 0})).number == 0",
+            "pb.load(schemas) == true",
+        });
 }
 
 TEST(Pb, UnknownFieldsSurviveADecodeAndReEncode)
 {
     PbScript s;
-    ASSERT_EQ(s.Run("old = pb.decode('game.v1.Ship', ship_v2)\n"
-                    "old.id = old.id + 1\n"
-                    "new = pb.decode('game.v2.Ship', pb.encode('game.v1.Ship', old))"),
-        "");
-    const char* kChecks[] = {
-        "old.name == nil and old.captain.name == 'Ann' and old.captain.rank == nil",
-        "new.id == 18 and new.name == 'Gull' and tostring(new.gold) == '1000000000000'",
-        "#new.cargo == 3 and new.cargo[3] == 4",
-        "new.captain.name == 'Ann' and new.captain.rank == 5",
-        // A table the script builds itself carries nothing unknown.
-        "pb.decode('game.v2.Ship', pb.encode('game.v1.Ship', {id = 1})).name == ''",
-    };
-    for (const char* check : kChecks) {
-        SCOPED_TRACE(check);
-        EXPECT_TRUE(s.True(check));
-    }
+    s.ExpectAll("old = pb.decode('game.v1.Ship', ship_v2)\n"
+                "old.id = old.id + 1\n"
+                "new = pb.decode('game.v2.Ship', pb.encode('game.v1.Ship', old))",
+        {
+            "old.name == nil and old.captain.name == 'Ann' and old.captain.rank == nil",
+            "new.id == 18 and new.name == 'Gull' and tostring(new.gold) == '1000000000000'",
+            "#new.cargo == 3 and new.cargo[3] == 4",
+            "new.captain.name == 'Ann' and new.captain.rank == 5",
+            // A table the script builds itself carries nothing unknown.
+            "pb.decode('game.v2.Ship', pb.encode('game.v1.Ship', {id = 1})).name == ''",
+        });
 }
 
 TEST(Pb, HostileInputIsALuaError)

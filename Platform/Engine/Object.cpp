@@ -7,14 +7,28 @@
 #include <atomic>
 #include <cstdlib>
 #include <cxxabi.h>
+#include <map>
+#include <mutex>
 #include <typeinfo>
 
 namespace Engine {
 
 namespace {
 
-// Objects may be made off the main thread (assets, requests), so the counter is atomic.
+// Objects may be made off the main thread (assets, requests), so the counter is atomic and the
+// book of objects in memory has its own lock.
 std::atomic<int32_t> nextInstanceId {1};
+
+struct Loaded {
+    std::mutex mutex;
+    std::map<int32_t, Object*> objects; // by instance id: creation order
+};
+
+Loaded& LoadedBook()
+{
+    static Loaded* book = new Loaded; // outlives objects destroyed during static teardown
+    return *book;
+}
 
 } // namespace
 
@@ -22,6 +36,32 @@ Object::Object(std::string name)
     : instanceId_(nextInstanceId.fetch_add(1))
     , name_(std::move(name))
 {
+    Loaded& book = LoadedBook();
+    std::lock_guard lock(book.mutex);
+    book.objects.emplace(instanceId_, this);
+}
+
+Object::~Object()
+{
+    Loaded& book = LoadedBook();
+    std::lock_guard lock(book.mutex);
+    book.objects.erase(instanceId_);
+}
+
+std::vector<std::shared_ptr<Object>> Object::LoadedObjects()
+{
+    std::vector<std::shared_ptr<Object>> found;
+    {
+        Loaded& book = LoadedBook();
+        std::lock_guard lock(book.mutex);
+        for (const auto& [id, object] : book.objects) {
+            // One whose last owner is letting go cannot be locked and is left out.
+            if (auto owned = object->weak_from_this().lock()) found.push_back(std::move(owned));
+        }
+    }
+    // Dropped outside the lock: a share let go here may be the last one, whose destructor takes it.
+    std::erase_if(found, [](const std::shared_ptr<Object>& object) { return !object->IsAlive(); });
+    return found;
 }
 
 std::string Object::TypeName() const

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace Engine {
 
@@ -13,7 +14,7 @@ class Object : public std::enable_shared_from_this<Object> {
 public:
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
-    virtual ~Object() = default;
+    virtual ~Object();
 
     int32_t GetInstanceID() const { return instanceId_; }
     virtual std::string name() const { return name_; }
@@ -44,6 +45,10 @@ public:
     {
         DontDestroyOnLoad(static_cast<Object*>(object.get()));
     }
+
+    // Every object alive in memory that is held by a shared pointer and not destroyed, scene
+    // objects and assets alike, in creation order.
+    static std::vector<std::shared_ptr<Object>> LoadedObjects();
 
 protected:
     explicit Object(std::string name = {});

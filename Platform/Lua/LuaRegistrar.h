@@ -44,7 +44,10 @@ public:
         template <auto... F>
         void Function(const char* name)
         {
-            if constexpr (sizeof...(F) == 1 && (kIsStrictly<std::remove_cv_t<decltype(F)>> && ...))
+            // A function written against the stack itself reads its own arguments.
+            if constexpr (sizeof...(F) == 1 && (std::is_same_v<decltype(F), lua_CFunction> && ...))
+                AddMember("function", name, (Protected<F>, ...));
+            else if constexpr (sizeof...(F) == 1 && (kIsStrictly<std::remove_cv_t<decltype(F)>> && ...))
                 AddMember("function", name, StrictThunkOf((F, ...)));
             else if constexpr (sizeof...(F) == 1)
                 AddMember("function", name, (MethodThunk<F>, ...));

@@ -7,6 +7,7 @@
 #include "Lua/LuaClass.h"
 #include "Lua/LuaRef.h"
 #include "Lua/LuaStateCore.h"
+#include "Lua/Pb/LuaPb.h"
 
 #include <lua.hpp>
 
@@ -67,7 +68,7 @@ public:
     const std::string& LastError() const { return core_->lastError; }
 
     // Opens `pb` in a new state when set; the protocol-buffer module plugs in here.
-    static inline std::function<void(lua_State*)> OpenPbHook;
+    static inline std::function<void(lua_State*)> OpenPbHook = OpenPb;
     // Switches read when a state opens its libraries and loads chunks.
     static inline bool openLuaSocket = true;
     static inline bool openLuaDebugger = true;

@@ -3,6 +3,8 @@
 #include "Engine/Application.h"
 #include "Engine/AsyncOperation.h"
 #include "Engine/AudioClip.h"
+#include "Engine/AudioListener.h"
+#include "Engine/AudioSource.h"
 #include "Engine/Camera.h"
 #include "Engine/CertificateHandler.h"
 #include "Engine/DownloadHandler.h"
@@ -39,6 +41,7 @@
 #include "SDK/Skeleton/SkeletonTypes.h"
 #include "SDK/Voice/VoiceTypes.h"
 #include "Source/Generate/AstarWrap.h"
+#include "Source/Generate/AudioManagerWrap.h"
 #include "Source/Generate/CRC16Wrap.h"
 #include "Source/Generate/ChannelSDKWrap.h"
 #include "Source/Generate/Channel_ErrorInfoWrap.h"
@@ -151,7 +154,7 @@ const Row kTree[] = {
     {K::Wrapped, "SeagullList"},
     {K::Wrapped, "ZipUtil"},
     {K::Wrapped, "Config", nullptr, &ConfigWrap::Register},
-    {K::Wrapped, "AudioManager"},
+    {K::Wrapped, "AudioManager", nullptr, &AudioManagerWrap::Register},
     {K::Wrapped, "LoginManager", nullptr, &LoginManagerWrap::Register},
     {K::Wrapped, "LuaManager", nullptr, &LuaManagerWrap::Register},
     {K::Wrapped, "PathFindManager", nullptr, &PathFindManagerWrap::Register},
@@ -213,8 +216,8 @@ const Row kTree[] = {
     {K::Class, "AnimationState", "Engine.TrackedReference"},
     {K::Class, "AnimationCurve", kObject},
     {K::Class, "Keyframe", kObject},
-    {K::Class, "AudioSource", "Engine.Behaviour"},
-    {K::Class, "AudioListener", "Engine.Behaviour"},
+    {K::Class, "AudioSource", "Engine.Behaviour", nullptr, &Join<Engine::AudioSource, Engine::Behaviour>},
+    {K::Class, "AudioListener", "Engine.Behaviour", nullptr, &Join<Engine::AudioListener, Engine::Behaviour>},
     {K::Class, "AudioClip", "Engine.Object", nullptr, &Join<Engine::AudioClip, Engine::Object>},
     {K::Class, "Collider", "Engine.Component"},
     {K::Class, "BoxCollider", "Engine.Collider"},

@@ -268,6 +268,9 @@ bool PathFindManager::LineIsFree(int64_t fromX, int64_t fromY, int64_t toX, int6
     const float ty = static_cast<float>(toY);
     float px = static_cast<float>(fromX);
     float py = static_cast<float>(fromY);
+    const uint8_t* cells = astar->mGrid->data();
+    const int64_t w = astar->mGridWidth;
+    const int64_t h = astar->mGridHeight;
     // A walk that has not arrived after this many steps never will: far from the origin a unit
     // step can vanish in rounding.
     const double cap = std::ceil(static_cast<double>(length)) + 2;
@@ -279,7 +282,10 @@ bool PathFindManager::LineIsFree(int64_t fromX, int64_t fromY, int64_t toX, int6
         if (nx == px && ny == py) return false;
         px = nx;
         py = ny;
-        if (!astar->Walkable(RoundToEven(px), RoundToEven(py))) return false;
+        const int64_t cx = RoundToEven(px);
+        const int64_t cy = RoundToEven(py);
+        // Inside the map, the cell's byte; elsewhere the grid search's own test.
+        if (cx >= 0 && cx < w && cy >= 0 && cy < h ? cells[cx + cy * w] != 0 : !astar->Walkable(cx, cy)) return false;
     }
     return true;
 }

@@ -42,6 +42,7 @@ void Astar::SetGrid(Engine::ByteArray grid, int32_t gridWidth, int32_t gridHeigh
     mGridHeight = gridHeight;
     mLoop = loop;
     mOpen.Clear();
+    otherKeys_.clear();
     others_.clear();
     cells_.assign(mGrid->size(), Record {});
 }
@@ -63,7 +64,9 @@ int64_t Astar::KeyOf(int64_t x, int64_t y) const
 Astar::Record& Astar::RecordOf(int64_t key)
 {
     if (key >= 0 && static_cast<uint64_t>(key) < cells_.size()) return cells_[static_cast<size_t>(key)];
-    return others_.try_emplace(key, Record {}).first->second;
+    auto [it, added] = otherKeys_.try_emplace(key, nullptr);
+    if (added) it.value() = &others_.emplace_back();
+    return *it->second;
 }
 
 int64_t Astar::Estimate(int64_t x, int64_t y, int64_t ex, int64_t ey) const
@@ -77,6 +80,7 @@ int64_t Astar::Estimate(int64_t x, int64_t y, int64_t ex, int64_t ey) const
 void Astar::ClearRecords()
 {
     std::fill(cells_.begin(), cells_.end(), Record {});
+    otherKeys_.clear();
     others_.clear();
 }
 
@@ -94,7 +98,7 @@ void Astar::AdvanceMarkers()
 void Astar::OpenInsert(RecordKey value)
 {
     auto key = static_cast<int64_t>(value);
-    mOpen.Insert({&RecordOf(key), key});
+    Open(RecordOf(key), key);
 }
 
 Astar::RecordKey Astar::OpenPop()
@@ -137,7 +141,7 @@ Engine::Array<int32_t> Astar::FindPath(const std::shared_ptr<Point>& start, cons
     first.parentX = first.x = start->X;
     first.parentY = first.y = start->Y;
     first.status = open;
-    mOpen.Insert({&first, startKey});
+    Open(first, startKey);
 
     while (!mOpen.Empty()) {
         Record& cur = *mOpen.Pop().record;
@@ -165,7 +169,7 @@ Engine::Array<int32_t> Astar::FindPath(const std::shared_ptr<Point>& start, cons
             next.parentY = cur.y;
             next.g = newG;
             next.f = newG + Estimate(nx, ny, ex, ey);
-            mOpen.Insert({&next, key});
+            Open(next, key);
             next.status = open;
         }
         mCloseNodeCounter++;

@@ -7,9 +7,11 @@
 #include "Scr/Mode/OpenList.h"
 #include "Scr/Mode/Point.h"
 
+#include <tsl/robin_map.h>
+
 #include <cstdint>
+#include <deque>
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
 class Astar {
@@ -75,24 +77,27 @@ private:
         int32_t y;
         uint8_t status; // the marker of the search that last touched it; 0 when never touched
     };
+
+    int64_t KeyOf(int64_t x, int64_t y) const;
+    Record& RecordOf(int64_t key);
     struct Entry {
         Record* record;
         int64_t key;
     };
-    struct EntryF {
-        int64_t operator()(const Entry& e) const { return e.record->f; }
-    };
-
-    int64_t KeyOf(int64_t x, int64_t y) const;
-    Record& RecordOf(int64_t key);
+    void Open(Record& record, int64_t key)
+    {
+        mOpen.Insert({&record, key}, [](const Entry& e) { return e.record->f; });
+    }
     int64_t Estimate(int64_t x, int64_t y, int64_t ex, int64_t ey) const;
     void AdvanceMarkers();
     void ClearRecords();
     Engine::Array<int32_t> WalkBack(int64_t x, int64_t y);
 
     // Records of keys 0 … size − 1 (the cells of the grid given to SetGrid) lie in one block;
-    // those of every other key in the map. Both read as all zeros until first written.
+    // those of every other key in a deque, found through the map. Neither moves a record, so
+    // the open list holds their addresses. All read as zeros until first written.
     std::vector<Record> cells_;
-    std::unordered_map<int64_t, Record> others_;
-    OpenList<Entry, EntryF> mOpen;
+    std::deque<Record> others_;
+    tsl::robin_map<int64_t, Record*> otherKeys_;
+    OpenList<Entry> mOpen;
 };

@@ -25,15 +25,16 @@ size_t OpenListPlace(size_t n, int64_t f, FAt&& fAt)
     return f < fAt(lo) ? lo : lo + 1;
 }
 
-// An open list kept back to front, so that the pop and the insertions near the front, where new
-// entries mostly land, move little. `FOf` reads an entry's current F.
-template <class Entry, class FOf>
+// An open list kept back to front, so that the pop and the insertions near the front move
+// little. `fOf` reads an entry's current F.
+template <class Entry>
 class OpenList {
 public:
-    void Insert(const Entry& e)
+    template <class FOf>
+    void Insert(const Entry& e, FOf&& fOf)
     {
         size_t n = items_.size();
-        size_t place = OpenListPlace(n, FOf()(e), [&](size_t i) { return FOf()(items_[n - 1 - i]); });
+        size_t place = OpenListPlace(n, fOf(e), [&](size_t i) { return fOf(items_[n - 1 - i]); });
         items_.insert(items_.begin() + static_cast<std::ptrdiff_t>(n - place), e);
     }
     Entry Pop()
@@ -43,7 +44,7 @@ public:
         return e;
     }
     bool Empty() const { return items_.empty(); }
-    // Lets `fn` rewrite every entry in place (an entry may hold a copy of what FOf reads).
+    // Lets `fn` rewrite every entry in place (an entry may hold a copy of what fOf reads).
     template <class Fn>
     void ForEach(Fn&& fn)
     {

@@ -8,7 +8,6 @@
 #include <cstdlib>
 #include <stdexcept>
 #include <string>
-#include <limits>
 #include <vector>
 
 namespace {
@@ -62,66 +61,16 @@ int64_t Estimate(const PathPoint& n, const PathPoint& end, int64_t width)
     return std::min(Abs64(d) + dy, Abs64(wrapped) + dy);
 }
 
-// The ids a route search has reached: open addressing over a table at most half full, kept from
-// one search to the next. Each slot holds the search's stamp beside the id, so a new search
-// starts with every slot free without clearing any.
-class IdSet {
-public:
-    IdSet(std::vector<uint64_t>& slots, uint32_t& stamp, size_t expected)
-        : slots_(slots)
-    {
-        if (++stamp == 0) {
-            std::fill(slots_.begin(), slots_.end(), 0);
-            stamp = 1;
-        }
-        tag_ = uint64_t {stamp} << 32;
-        size_t size = 16;
-        while (size < expected * 2)
-            size *= 2;
-        if (slots_.size() < size) slots_.assign(size, 0);
-    }
-    bool Contains(int32_t id) const { return slots_[Find(id)] == Slot(id); }
-    void Insert(int32_t id)
-    {
-        size_t at = Find(id);
-        if (slots_[at] == Slot(id)) return;
-        slots_[at] = Slot(id);
-        if (++count_ * 2 > slots_.size()) Grow();
-    }
-
-private:
-    uint64_t Slot(int32_t id) const { return tag_ | static_cast<uint32_t>(id); }
-    bool Taken(uint64_t slot) const { return (slot & ~uint64_t {0xFFFFFFFF}) == tag_; }
-    size_t Find(int32_t id) const
-    {
-        size_t mask = slots_.size() - 1;
-        size_t at = (static_cast<uint32_t>(id) * 0x9E3779B1u) & mask;
-        while (Taken(slots_[at]) && slots_[at] != Slot(id))
-            at = (at + 1) & mask;
-        return at;
-    }
-    void Grow()
-    {
-        std::vector<uint64_t> old(slots_.size() * 2, 0);
-        old.swap(slots_);
-        count_ = 0;
-        for (uint64_t slot : old)
-            if (Taken(slot)) Insert(static_cast<int32_t>(static_cast<uint32_t>(slot)));
-    }
-    std::vector<uint64_t>& slots_;
-    uint64_t tag_ = 0;
-    size_t count_ = 0;
-};
-
 // An open entry with a copy of its waypoint's F beside it, so the bisection reads no waypoint.
 // A waypoint's F changes only when a shorter way reaches it; every copy is then brought along.
 struct OpenWay {
     int32_t f;
     PathPoint* point;
 };
-struct OpenWayF {
-    int64_t operator()(const OpenWay& e) const { return e.f; }
-};
+int64_t OpenWayF(const OpenWay& e)
+{
+    return e.f;
+}
 
 } // namespace
 
@@ -221,12 +170,13 @@ Engine::Array<int32_t> ZQPath::FindPathPointWay(
 
     // The search runs without entering a script, so every waypoint reached stays owned by
     // whoever owned it when it was reached, and plain pointers serve.
-    OpenList<OpenWay, OpenWayF> open;
-    IdSet visited(visitedSlots_, visitedStamp_, arena_.size());
+    OpenList<OpenWay> open;
+    tsl::robin_set<int32_t>& visited = visited_;
+    visited.clear();
     start->parent = nullptr;
     start->F = start->G = start->H = 0;
-    visited.Insert(start->id);
-    open.Insert({start->F, start.get()});
+    visited.insert(start->id);
+    open.Insert({start->F, start.get()}, OpenWayF);
     bool reached = false;
     size_t linesSeen = 0;
     while (!open.Empty() && !reached) {
@@ -245,7 +195,7 @@ Engine::Array<int32_t> ZQPath::FindPathPointWay(
             int64_t dx = int64_t {cur->x} - n->x;
             if (line->reverse) dx = w - Abs64(dx);
             int64_t ady = Abs64(int64_t {cur->y} - n->y);
-            bool seen = visited.Contains(n->id);
+            bool seen = visited.count(n->id) != 0;
             // The step costs at least its longer side: enough to skip most known waypoints.
             if (seen && cur->G + std::max(Abs64(dx), ady) >= n->G) continue;
             double dy = double(ady);
@@ -261,8 +211,8 @@ Engine::Array<int32_t> ZQPath::FindPathPointWay(
                 open.ForEach([n](OpenWay& e) {
                     if (e.point == n) e.f = n->F;
                 });
-            visited.Insert(n->id);
-            open.Insert({n->F, n});
+            visited.insert(n->id);
+            open.Insert({n->F, n}, OpenWayF);
         }
     }
     if (!reached) return nullptr;

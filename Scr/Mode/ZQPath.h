@@ -9,6 +9,8 @@
 #include "Scr/Mode/PathLine.h"
 #include "Scr/Mode/PathPoint.h"
 
+#include <tsl/robin_set.h>
+
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -46,7 +48,6 @@ private:
     // Every waypoint given since the last clear, replaced ones included: lines of other
     // waypoints may still lead to them.
     std::vector<std::shared_ptr<PathPoint>> arena_;
-    // The route search's record of the ids it reached, reused by every search.
-    std::vector<uint64_t> visitedSlots_;
-    uint32_t visitedStamp_ = 0;
+    // The ids the route search reached; its table is kept from one search to the next.
+    tsl::robin_set<int32_t> visited_;
 };

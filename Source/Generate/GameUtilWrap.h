@@ -10,7 +10,7 @@ class LuaRegistrar;
 
 // Emission parameters are a value scripts hand back and forth: each crossing is a copy.
 template <>
-constexpr const char* Lua::kBoxedValueName<Engine::ParticleSystem::EmitParams> = "Engine.ParticleSystem.EmitParams";
+inline constexpr const char* Lua::kBoxedValueName<Engine::ParticleSystem::EmitParams> = "Engine.ParticleSystem.EmitParams";
 
 class GameUtilWrap {
 public:

@@ -1,6 +1,7 @@
 #include "Engine/GameObject.h"
 
 #include "Engine/Debug.h"
+#include "Engine/RectTransform.h"
 #include "Engine/SceneManager.h"
 #include "Engine/World.h"
 
@@ -22,8 +23,18 @@ GameObject::GameObject(Token, std::string name)
 
 std::shared_ptr<GameObject> GameObject::Create(std::string name)
 {
+    return CreateWith(std::move(name), std::make_shared<Transform>());
+}
+
+std::shared_ptr<GameObject> GameObject::CreateUI(std::string name)
+{
+    return CreateWith(std::move(name), std::make_shared<RectTransform>());
+}
+
+std::shared_ptr<GameObject> GameObject::CreateWith(std::string name, std::shared_ptr<Transform> transform)
+{
     auto object = std::make_shared<GameObject>(Token {}, std::move(name));
-    object->transform_ = std::make_shared<Transform>();
+    object->transform_ = std::move(transform);
     object->transform_->gameObject_ = object;
     object->components_.push_back(object->transform_);
     World::AddGameObject(object);

@@ -23,6 +23,8 @@ class GameObject final : public Object {
 public:
     GameObject(Token, std::string name);
     static std::shared_ptr<GameObject> Create(std::string name = "New Game Object");
+    // A UI element: its transform is a rectangle transform.
+    static std::shared_ptr<GameObject> CreateUI(std::string name = "New Game Object");
 
     const std::string& tag() const { return tag_; }
     void SetTag(std::string tag) { tag_ = std::move(tag); }
@@ -63,6 +65,7 @@ private:
     friend class Transform;
     friend class World;
 
+    static std::shared_ptr<GameObject> CreateWith(std::string name, std::shared_ptr<Transform> transform);
     bool Attach(const std::shared_ptr<Component>& component);
     void DetachComponent(const Component& component);
     // This object and everything below it.

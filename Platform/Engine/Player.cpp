@@ -3,8 +3,10 @@
 #include "Engine/Application.h"
 #include "Engine/Debug.h"
 #include "Engine/Guarded.h"
+#include "Engine/Input.h"
 #include "Engine/MonoBehaviour.h"
 #include "Engine/PlayerLoop.h"
+#include "Engine/Renderer.h"
 #include "Engine/RoutineScheduler.h"
 #include "Engine/SceneManager.h"
 #include "Engine/Screen.h"
@@ -88,6 +90,7 @@ void Player::RunFrame()
     RoutineScheduler::ResumeFrame();
     ForEachRunning([](MonoBehaviour& b) { b.LateUpdate(); });
     PlayerLoop::RunRender();
+    Renderer::UpdateVisibility();
 
     RoutineScheduler::ResumeEndOfFrame();
     World::RemoveDestroyed();
@@ -137,6 +140,7 @@ void Player::ResetWorld()
     World::Reset();
     SceneManager::Reset();
     PlayerLoop::Reset();
+    Input::Reset();
     Time::Reset();
     Application::Reset();
     Screen::Reset();

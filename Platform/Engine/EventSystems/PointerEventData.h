@@ -1,0 +1,16 @@
+#pragma once
+// What a pointer event handler is told: where the pointer is and how far it moved since the last
+// event of its press.
+
+#include "Engine/ValueTypes.h"
+
+namespace Engine::EventSystems {
+
+class PointerEventData {
+public:
+    Vector2 position {0.0f};
+    Vector2 delta {0.0f};
+    Vector2 pressPosition {0.0f};
+};
+
+} // namespace Engine::EventSystems

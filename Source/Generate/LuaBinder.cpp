@@ -6,6 +6,7 @@
 #include "Engine/Camera.h"
 #include "Engine/CertificateHandler.h"
 #include "Engine/DownloadHandler.h"
+#include "Engine/EventSystems/PointerEventData.h"
 #include "Engine/EventSystems/RaycastResult.h"
 #include "Engine/Font.h"
 #include "Engine/RectOffset.h"
@@ -17,6 +18,7 @@
 #include "Engine/Texture2D.h"
 #include "Engine/UI/InputField.h"
 #include "Engine/UI/LayoutElement.h"
+#include "Engine/UI/Text.h"
 #include "Engine/WebRequest.h"
 #include "Engine/WebRequestAsyncOperation.h"
 #include "Lua/LuaHostBase.h"
@@ -28,6 +30,7 @@
 #include "SDK/Skeleton/SkeletonCallbacks.h"
 #include "SDK/Skeleton/SkeletonTypes.h"
 #include "SDK/Voice/VoiceTypes.h"
+#include "Source/Generate/BehaviourScriptWrap.h"
 #include "Source/Generate/CRC16Wrap.h"
 #include "Source/Generate/ConfigWrap.h"
 #include "Source/Generate/GameUtilWrap.h"
@@ -43,7 +46,10 @@
 #include "Source/Generate/Engine_UI_ButtonWrap.h"
 #include "Source/Generate/Engine_UI_Button_ButtonClickedEventWrap.h"
 #include "Source/Generate/DelegateFactory.h"
+#include "Source/Generate/DragScriptWrap.h"
 #include "Source/Generate/LuaManagerWrap.h"
+#include "Source/Generate/MouseDownScriptWrap.h"
+#include "Source/Generate/MouseUpScriptWrap.h"
 #include "Source/Generate/System_SocketWrap.h"
 #include "Source/Generate/ZQByteArrayWrap.h"
 #include "Source/Generate/ZQSocketWrap.h"
@@ -74,7 +80,8 @@ const Row kTree[] = {
     {K::Enum, "InputType"},
     {K::Class, "Dictionary_string_object", "System.Collections.Dictionary"},
     {K::Class, "Dictionary_string_string", "System.Collections.Dictionary"},
-    {K::Class, "PointerEventData", "Engine.EventSystems.BaseEventData"},
+    {K::Class, "PointerEventData", "Engine.EventSystems.BaseEventData", nullptr,
+        &Join<Engine::EventSystems::PointerEventData>},
     {K::Class, "RaycastResult", kObject, nullptr, &Join<Engine::EventSystems::RaycastResult>},
     {K::Class, "EventSystem", "Engine.EventSystems.UIBehaviour"},
     {K::Class, "SubmitEvent", "Engine.Events.Event_string"},
@@ -98,7 +105,7 @@ const Row kTree[] = {
     {K::Wrapped, "CRC16", nullptr, &CRC16Wrap::Register},
     {K::Class, "InlineSpriteGraphic", "Engine.UI.MaskableGraphic"},
     {K::StaticLib, "GC"},
-    {K::Wrapped, "DragScript"},
+    {K::Wrapped, "DragScript", nullptr, &DragScriptWrap::Register},
     {K::Wrapped, "GhostTrailScript"},
     {K::Wrapped, "MergeRayMarch"},
     {K::Class, "Camera", "Engine.Behaviour", nullptr, &Join<Engine::Camera, Engine::Behaviour>},
@@ -143,9 +150,9 @@ const Row kTree[] = {
     {K::StaticLib, "Directory"},
     {K::Wrapped, "FishAnimation"},
     {K::Enum, "TextAnchor"},
-    {K::Wrapped, "MouseDownScript"},
-    {K::Wrapped, "MouseUpScript"},
-    {K::Wrapped, "BehaviourScript"},
+    {K::Wrapped, "MouseDownScript", nullptr, &MouseDownScriptWrap::Register},
+    {K::Wrapped, "MouseUpScript", nullptr, &MouseUpScriptWrap::Register},
+    {K::Wrapped, "BehaviourScript", nullptr, &BehaviourScriptWrap::Register},
     {K::Wrapped, "SetRefractionAndReflection"},
     {K::Wrapped, "CombineInstanceShipsManager"},
     {K::Wrapped, "MeshCombineMono"},
@@ -251,7 +258,7 @@ const Row kTree[] = {
     {K::Wrapped, "Text8Y"},
     {K::Class, "Graphic", "Engine.EventSystems.UIBehaviour"},
     {K::Class, "MaskableGraphic", "Engine.UI.Graphic"},
-    {K::Class, "Text", "Engine.UI.MaskableGraphic"},
+    {K::Class, "Text", "Engine.UI.MaskableGraphic", nullptr, &Join<Engine::UI::Text, Engine::MonoBehaviour>},
     {K::Class, "Image", "Engine.UI.MaskableGraphic"},
     {K::Class, "RawImage", "Engine.UI.MaskableGraphic"},
     {K::Class, "Selectable", "Engine.EventSystems.UIBehaviour"},

@@ -38,16 +38,21 @@ void BehaviourScript::SendMouseEvent(int32_t code) const
     SendEvent(code);
 }
 
-void BehaviourScript::SendReusedList(Lua::Values& args, std::weak_ptr<Engine::GameObject>& sender, int32_t code) const
+void BehaviourScript::SendReusedList(ReusedList& args, int32_t code) const
 {
     const Lua::LuaFunction& func = mLuaFunc();
     if (!func) return;
-    if (args.empty() || !Engine::Alive(sender)) {
-        auto target = args.empty() ? Target() : gameObject();
-        sender = target;
-        args = {target, code};
+    if (args.values.empty() || !args.Usable()) {
+        auto target = args.values.empty() ? Target() : args.SenderAlive() ? args.sender.lock() : gameObject();
+        lua_State* L = func.GetLuaState();
+        Lua::Push(L, target);
+        args.senderValue = Lua::LuaObjectRef(Lua::MakeRefHandle(L, -1));
+        lua_pop(L, 1);
+        args.sender = target;
+        args.senderObject = target.get();
+        args.values = {args.senderValue, code};
     }
-    LuaManager::CallFunction(func, args);
+    LuaManager::CallFunction(func, args.values);
 }
 
 void BehaviourScript::SendNilEvent(int32_t code, Lua::Value value)

@@ -31,9 +31,20 @@ protected:
     void SendEvent(int32_t code) const;
     // As SendEvent, unless the pointer is over the UI.
     void SendMouseEvent(int32_t code) const;
-    // (sender, code) with the list built at the first call and reused; a sender destroyed since
-    // gives way to the component's own object.
-    void SendReusedList(Lua::Values& args, std::weak_ptr<Engine::GameObject>& sender, int32_t code) const;
+    // An argument list built at the first event and reused, with its sender, whose Lua value it
+    // holds in the registry of the state it was built for.
+    struct ReusedList {
+        Lua::Values values;
+        std::weak_ptr<Engine::GameObject> sender;
+        // Read only while `sender` has not expired: checked every frame, so without a lock.
+        const Engine::GameObject* senderObject = nullptr;
+        Lua::LuaObjectRef senderValue;
+        bool SenderAlive() const { return !sender.expired() && senderObject->IsAlive(); }
+        bool Usable() const { return SenderAlive() && senderValue.IsAlive(); }
+    };
+    // (sender, code) through the reused list; a sender destroyed since it was built gives way to
+    // the component's own object, and a new main state gets the list anew for the same sender.
+    void SendReusedList(ReusedList& args, int32_t code) const;
     // (nil, code, value), when AppearEvent is there.
     static void SendNilEvent(int32_t code, Lua::Value value);
     // The by-name entry of AnimationEvent, for subclasses that offer more methods.

@@ -4,5 +4,5 @@
 
 void FixedUpdateScript::FixedUpdate()
 {
-    SendReusedList(args, sender_, LuaEventType::FixedUpdate);
+    SendReusedList(args, LuaEventType::FixedUpdate);
 }

@@ -8,6 +8,5 @@ public:
     void FixedUpdate() override;
 
 private:
-    Lua::Values args;
-    std::weak_ptr<Engine::GameObject> sender_;
+    ReusedList args;
 };

@@ -4,5 +4,5 @@
 
 void UpdateScript::Update()
 {
-    SendReusedList(args, sender_, LuaEventType::Update);
+    SendReusedList(args, LuaEventType::Update);
 }

@@ -8,6 +8,5 @@ public:
     void Update() override;
 
 private:
-    Lua::Values args;
-    std::weak_ptr<Engine::GameObject> sender_;
+    ReusedList args;
 };

@@ -163,3 +163,28 @@ TEST_F(BridgeTest, CustomEventCodesAreCopiedOnlyAtCreation)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(MainSceneTest, APerFrameBridgeKeepsItsSenderInANewMainState)
+{
+    StartMain();
+    auto own = Engine::GameObject::Create("A");
+    auto first = Engine::GameObject::Create("B");
+    Engine::Object::DontDestroyOnLoad(own);
+    Engine::Object::DontDestroyOnLoad(first);
+    own->AddComponent<UpdateScript>()->SetSelf(first);
+    Frames(1);
+    Engine::SceneManager::LoadScene(2);
+    Frames(1);
+    Frames(1);
+    // The new state's calls: each frame the bridge (made first) ticks, then the host.
+    int calls = Count("AppearEvent");
+    ASSERT_EQ(calls, 4);
+    for (int call : {1, 3}) {
+        EXPECT_EQ(Arg("AppearEvent", call, 1), "B (GameObject)");
+        EXPECT_EQ(Arg("AppearEvent", call, 2), "6");
+    }
+}
+
+} // namespace

@@ -18,10 +18,7 @@ public:
     Vector2 pivot() const { return pivot_; }
     void SetPivot(Vector2 pivot) { pivot_ = pivot; }
     // The rectangle in local space, the pivot at the origin.
-    Rect rect() const
-    {
-        return {-pivot_.x * sizeDelta_.x, -pivot_.y * sizeDelta_.y, sizeDelta_.x, sizeDelta_.y};
-    }
+    Rect rect() const { return {-pivot_.x * sizeDelta_.x, -pivot_.y * sizeDelta_.y, sizeDelta_.x, sizeDelta_.y}; }
     // The rectangle on the screen.
     Rect ScreenRect() const
     {

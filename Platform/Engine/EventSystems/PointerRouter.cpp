@@ -93,8 +93,8 @@ void PointerRouter::Move(Vector2 position)
     auto hit = Raycast(position);
     auto hovered = s.hovered.lock();
     if (hit != hovered) {
-        Deliver<IPointerExitHandler>(HandlerObject<IPointerExitHandler>(hovered),
-            [&](IPointerExitHandler& h) { h.OnPointerExit(data); });
+        Deliver<IPointerExitHandler>(
+            HandlerObject<IPointerExitHandler>(hovered), [&](IPointerExitHandler& h) { h.OnPointerExit(data); });
         s.hovered = hit;
         Deliver<IPointerEnterHandler>(
             HandlerObject<IPointerEnterHandler>(hit), [&](IPointerEnterHandler& h) { h.OnPointerEnter(data); });

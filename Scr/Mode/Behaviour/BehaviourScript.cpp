@@ -62,8 +62,8 @@ void BehaviourScript::SendNilEvent(int32_t code, Lua::Value value)
     LuaManager::CallFunction(func, {nullptr, code, std::move(value)});
 }
 
-const Engine::Message BehaviourScript::kAnimationEvent = {"AnimationEvent",
-    [](Engine::MonoBehaviour& b, const Engine::MessageArg& arg) {
+const Engine::Message BehaviourScript::kAnimationEvent = {
+    "AnimationEvent", [](Engine::MonoBehaviour& b, const Engine::MessageArg& arg) {
         static_cast<BehaviourScript&>(b).AnimationEvent(Engine::IntParameter(arg));
     }};
 

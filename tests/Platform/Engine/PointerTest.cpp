@@ -37,20 +37,16 @@ public:
     void OnPointerUp(PointerEventData&) override { Note("Up"); }
     void OnPointerEnter(PointerEventData&) override { Note("Enter"); }
     void OnPointerExit(PointerEventData&) override { Note("Exit"); }
-    void OnDrag(const std::shared_ptr<PointerEventData>& e) override
-    {
-        Note("Drag" + std::to_string(int(e->delta.x)));
-    }
+    void OnDrag(const std::shared_ptr<PointerEventData>& e) override { Note("Drag" + std::to_string(int(e->delta.x))); }
     void OnMouseDown() override { Note("MouseDown"); }
     void OnMouseUp() override { Note("MouseUp"); }
     void OnBecameVisible() override { Note("Visible"); }
     void OnBecameInvisible() override { Note("Invisible"); }
     std::span<const Message> Messages() const override
     {
-        static const Message kMessages[] = {
-            {"Hit", [](MonoBehaviour& b, const MessageArg& a) {
-                 static_cast<Probe&>(b).Note("Hit" + std::to_string(IntParameter(a)));
-             }}};
+        static const Message kMessages[] = {{"Hit", [](MonoBehaviour& b, const MessageArg& a) {
+                                                 static_cast<Probe&>(b).Note("Hit" + std::to_string(IntParameter(a)));
+                                             }}};
         return kMessages;
     }
 

@@ -108,10 +108,10 @@ TEST_F(BridgeTest, AMousePressUnderAUIElementSendsNothing)
 struct CustomCase {
     const char* name;
     std::array<int32_t, 5> codes; // onAwake, onStart, onEnable, onDisable, onDestroy
-    const char* created;          // awake and enable
+    const char* created; // awake and enable
     const char* started;
     const char* disabled;
-    const char* destroyed;        // after enabling again
+    const char* destroyed; // after enabling again
 };
 
 const CustomCase kCustom[] = {

@@ -92,7 +92,7 @@ auto Mouse(void (*action)(Engine::Vector2), Engine::Vector2 at)
 
 auto Nothing()
 {
-    return [](BridgeTest&, const Obj&) { };
+    return [](BridgeTest&, const Obj&) {};
 }
 
 void AddCamera()
@@ -103,8 +103,7 @@ void AddCamera()
 const BridgeCase kCases[] = {
     {"AwakeScript", With<AwakeScript>(), {{Nothing(), "A (GameObject),7"}, {Frames(2), ""}}},
     {"EnableScript", With<EnableScript>(),
-        {{Nothing(), "A (GameObject),16"},
-            {[](BridgeTest&, const Obj& o) { SetEnabled<EnableScript>(o, false); }, ""},
+        {{Nothing(), "A (GameObject),16"}, {[](BridgeTest&, const Obj& o) { SetEnabled<EnableScript>(o, false); }, ""},
             {[](BridgeTest&, const Obj& o) { SetEnabled<EnableScript>(o, true); }, "A (GameObject),16"}}},
     {"DisableScript", With<DisableScript>(),
         {{Nothing(), ""}, {[](BridgeTest&, const Obj& o) { o->SetActive(false); }, "A (GameObject),17"}}},
@@ -143,8 +142,8 @@ const BridgeCase kCases[] = {
     {"GCAwakeScript", Authored<GCAwakeScript>([](GCAwakeScript& c, GameObject&) { c.ab = "hello"; }),
         {{Nothing(), "nil,408,hello"}}},
     {"GCDestroyScript", Authored<GCDestroyScript>([](GCDestroyScript& c, GameObject&) { c.ab = "bye"; }),
-        {{Nothing(), ""}, {[](BridgeTest& t, const Obj& o) { Engine::Object::Destroy(o), t.Frames(1); },
-                              "nil,409,bye"}}},
+        {{Nothing(), ""},
+            {[](BridgeTest& t, const Obj& o) { Engine::Object::Destroy(o), t.Frames(1); }, "nil,409,bye"}}},
     {"MultilanguageTextScript",
         [] {
             auto object = BridgeTest::Element("A");

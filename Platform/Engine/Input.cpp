@@ -18,14 +18,14 @@ namespace {
 using EventSystems::PointerRouter;
 
 // Main thread: the input step writes, scripts read.
-struct MouseState {
+struct MouseInput {
     Vector3 position {0.0f};
     std::weak_ptr<GameObject> pressed;
 };
 
-MouseState& mouse()
+MouseInput& mouse()
 {
-    static MouseState s;
+    static MouseInput s;
     return s;
 }
 
@@ -100,7 +100,7 @@ void Input::ReleaseMouse(Vector2 position)
 
 void Input::Reset()
 {
-    mouse() = MouseState {};
+    mouse() = MouseInput {};
     PointerRouter::Reset();
 }
 

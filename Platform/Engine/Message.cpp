@@ -16,6 +16,7 @@ constexpr const char* kNotInt = "the method takes an int parameter";
 
 bool SendMessage(GameObject& object, std::string_view name, const MessageArg& arg)
 {
+    if (!object.activeInHierarchy()) return false;
     bool received = false;
     for (const auto& behaviour : object.GetComponents<MonoBehaviour>()) {
         for (const Message& message : behaviour->Messages()) {

@@ -21,8 +21,8 @@ struct Message {
 };
 
 // Invokes the named method on every live behaviour of the object that offers it, enabled or not,
-// in the order added; a method that fails is logged and the others still run. False when none
-// offers it.
+// in the order added, while the object is active in the hierarchy; a method that fails is logged and the others still
+// run. False when none offers it.
 bool SendMessage(GameObject& object, std::string_view name, const MessageArg& arg = {});
 
 // The int parameter of a method that takes one; fails when the data carries another kind.

@@ -154,13 +154,15 @@ TEST_F(PointerTest, RenderersTellTheirObjectWhenTheyBecomeVisibleOrNot)
     EXPECT_EQ(Log(), "seen.Visible,seen.Invisible");
 }
 
-TEST_F(PointerTest, MethodsAreInvokedByNameOnEnabledAndDisabledBehaviours)
+TEST_F(PointerTest, MethodsAreInvokedByNameOnEnabledAndDisabledBehavioursOfActiveObjects)
 {
     auto object = GameObject::Create("named");
     object->AddComponent<Probe>(log)->SetEnabled(false);
     EXPECT_TRUE(SendMessage(*object, "Hit", 7));
     EXPECT_FALSE(SendMessage(*object, "Miss"));
     EXPECT_TRUE(SendMessage(*object, "Hit", std::string("text")));
+    object->SetActive(false);
+    EXPECT_FALSE(SendMessage(*object, "Hit", 8));
     EXPECT_EQ(Log(), "named.Hit7");
     ASSERT_EQ(heard[LogType::Exception].size(), 1u);
 }

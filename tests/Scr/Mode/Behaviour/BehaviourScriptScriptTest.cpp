@@ -48,6 +48,8 @@ TEST_F(BridgeScriptTest, ScriptsSetSelfAndADestroyedSelfReadsAsNil)
 TEST_F(BridgeScriptTest, mLuaFuncIsTheScriptsAppearEventUntilTheHostGoes)
 {
     EXPECT_TRUE(True("BehaviourScript.mLuaFunc == AppearEvent"));
+    Run("ok, err = pcall(function() BehaviourScript.mLuaFunc = nil end)");
+    EXPECT_TRUE(True("not ok and err:find('read-only', 1, true) ~= nil"));
     ASSERT_TRUE(BehaviourScript::mLuaFunc());
     Host()->Destroy();
     EXPECT_FALSE(BehaviourScript::mLuaFunc());

@@ -16,6 +16,7 @@
 #include "Source/LuaConst.h"
 
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>

@@ -23,8 +23,8 @@ class GameObject final : public Object {
 public:
     GameObject(Token, std::string name);
     static std::shared_ptr<GameObject> Create(std::string name = "New Game Object");
-    // A UI object: its transform is a RectTransform.
-    static std::shared_ptr<GameObject> CreateUI(std::string name);
+    // A UI element: its transform is a rectangle transform.
+    static std::shared_ptr<GameObject> CreateUI(std::string name = "New Game Object");
 
     const std::string& tag() const { return tag_; }
     void SetTag(std::string tag) { tag_ = std::move(tag); }

@@ -5,9 +5,11 @@
 
 #include "Engine/Behaviour.h"
 #include "Engine/GameObject.h"
+#include "Engine/Message.h"
 #include "Engine/Routine.h"
 
 #include <memory>
+#include <span>
 
 namespace Engine {
 
@@ -31,6 +33,11 @@ public:
     virtual void OnApplicationQuit() { }
     virtual void OnBecameVisible() { }
     virtual void OnBecameInvisible() { }
+    // The mouse went down on the object's collider; released after going down on it.
+    virtual void OnMouseDown() { }
+    virtual void OnMouseUp() { }
+    // The methods that authored data (animation events, messages) may invoke by name.
+    virtual std::span<const Message> Messages() const { return {}; }
 
     // Runs the routine now up to its first wait. Fails (logged, none returned) while the object is not
     // active in the hierarchy; deactivating the object stops every routine of the component.

@@ -6,8 +6,10 @@
 #include "Engine/Debug.h"
 #include "Engine/FrameBuffer.h"
 #include "Engine/Guarded.h"
+#include "Engine/Input.h"
 #include "Engine/MonoBehaviour.h"
 #include "Engine/FrameHooks.h"
+#include "Engine/Renderer.h"
 #include "Engine/RoutineScheduler.h"
 #include "Engine/SceneManager.h"
 #include "Engine/Screen.h"
@@ -92,6 +94,7 @@ void Player::RunFrame()
     RoutineScheduler::ResumeFrame();
     ForEachRunning([](MonoBehaviour& b) { b.LateUpdate(); });
     FrameHooks::RunRender();
+    Renderer::UpdateVisibility();
 
     RoutineScheduler::ResumeEndOfFrame();
     World::RemoveDestroyed();
@@ -141,6 +144,7 @@ void Player::ResetWorld()
     World::Reset();
     SceneManager::Reset();
     FrameHooks::Reset();
+    Input::Reset();
     Time::Reset();
     Application::Reset();
     Screen::Reset();

@@ -25,6 +25,13 @@ public:
     // In local space, the pivot at the origin: the anchored span of the parent's rectangle (none
     // without a rect-transform parent) plus the size delta.
     Rect rect() const;
+    // The rectangle on the screen: its local rectangle around its world position (one unit a pixel).
+    Rect ScreenRect() const
+    {
+        const Rect local = rect();
+        const Vector3 at = position();
+        return {at.x + local.x, at.y + local.y, local.width, local.height};
+    }
 
 private:
     Vector2 anchorMin_ {0.5f, 0.5f};

@@ -75,8 +75,8 @@ protected:
     std::shared_ptr<RefHandle> handle_;
 };
 
-// Makes (or finds) the shared handle for the value at `index`. The value must be a function or
-// a table; the stack is unchanged.
+// Makes (or finds) the shared handle for the value at `index`. The value must be a function, a
+// table or an object's box; the stack is unchanged.
 std::shared_ptr<RefHandle> MakeRefHandle(lua_State* L, int index);
 
 class LuaFunction : public LuaBaseRef {
@@ -98,6 +98,14 @@ public:
 
     // A member function of the table, or none.
     LuaFunction GetFunction(const std::string& key) const;
+};
+
+// An object's Lua value held in the registry: an argument list pushed every frame pushes it with
+// one registry read instead of an object-cache lookup. Its box still reads a destroyed object as
+// none, and the reference counts as none once its state is gone.
+class LuaObjectRef : public LuaBaseRef {
+public:
+    using LuaBaseRef::LuaBaseRef;
 };
 
 // The running coroutine when one of this state entered native code, else the main thread.

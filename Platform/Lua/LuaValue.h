@@ -1,6 +1,7 @@
 #pragma once
 // A value of any kind for argument lists that cross into or out of scripts (the shell's event
-// calls): none, a number, a boolean, a text, a function or table reference, or a bound object.
+// calls): none, a number, a boolean, a text, a function or table reference, or a bound object
+// (by itself, or as its Lua value held in the registry).
 
 #include "Lua/LuaClass.h"
 #include "Lua/LuaStack.h"
@@ -41,6 +42,10 @@ public:
         : value_(std::move(table))
     {
     }
+    Value(LuaObjectRef object)
+        : value_(std::move(object))
+    {
+    }
     template <class T>
     Value(const std::shared_ptr<T>& object)
     {
@@ -58,6 +63,9 @@ public:
         case 1:
             lua_pushnumber(L, *std::get_if<double>(&value_));
             return;
+        case 7:
+            std::get_if<LuaObjectRef>(&value_)->Push(L);
+            return;
         default:
             PushOther(L);
         }
@@ -69,7 +77,7 @@ public:
 
 private:
     void PushOther(lua_State* L) const;
-    std::variant<std::monostate, double, bool, std::string, LuaFunction, LuaTable, ObjectHandle> value_;
+    std::variant<std::monostate, double, bool, std::string, LuaFunction, LuaTable, ObjectHandle, LuaObjectRef> value_;
 };
 
 using Values = std::vector<Value>;

@@ -8,6 +8,7 @@
 #include "Engine/Camera.h"
 #include "Engine/CertificateHandler.h"
 #include "Engine/DownloadHandler.h"
+#include "Engine/EventSystems/PointerEventData.h"
 #include "Engine/EventSystems/RaycastResult.h"
 #include "Engine/Font.h"
 #include "Engine/ParticleSystem.h"
@@ -25,6 +26,7 @@
 #include "Engine/UI/GraphicRaycaster.h"
 #include "Engine/UI/InputField.h"
 #include "Engine/UI/LayoutElement.h"
+#include "Engine/UI/Text.h"
 #include "Engine/WebRequest.h"
 #include "Engine/WebRequestAsyncOperation.h"
 #include "Lua/LuaHostBase.h"
@@ -42,6 +44,7 @@
 #include "SDK/Voice/VoiceTypes.h"
 #include "Source/Generate/AstarWrap.h"
 #include "Source/Generate/AudioManagerWrap.h"
+#include "Source/Generate/BehaviourScriptWrap.h"
 #include "Source/Generate/CRC16Wrap.h"
 #include "Source/Generate/ChannelSDKWrap.h"
 #include "Source/Generate/Channel_ErrorInfoWrap.h"
@@ -62,8 +65,11 @@
 #include "Source/Generate/Engine_UI_ButtonWrap.h"
 #include "Source/Generate/Engine_UI_Button_ButtonClickedEventWrap.h"
 #include "Source/Generate/DelegateFactory.h"
+#include "Source/Generate/DragScriptWrap.h"
 #include "Source/Generate/LoginManagerWrap.h"
 #include "Source/Generate/LuaManagerWrap.h"
+#include "Source/Generate/MouseDownScriptWrap.h"
+#include "Source/Generate/MouseUpScriptWrap.h"
 #include "Source/Generate/PathFindManagerWrap.h"
 #include "Source/Generate/PathLineWrap.h"
 #include "Source/Generate/PathPointWrap.h"
@@ -100,7 +106,8 @@ const Row kTree[] = {
     {K::Class, "Dictionary_string_object", "System.Collections.Dictionary", nullptr,
         &Join<System::Collections::Generic::Dictionary_string_object>},
     {K::Class, "Dictionary_string_string", "System.Collections.Dictionary"},
-    {K::Class, "PointerEventData", "Engine.EventSystems.BaseEventData"},
+    {K::Class, "PointerEventData", "Engine.EventSystems.BaseEventData", nullptr,
+        &Join<Engine::EventSystems::PointerEventData>},
     {K::Class, "RaycastResult", kObject, nullptr, &Join<Engine::EventSystems::RaycastResult>},
     {K::Class, "EventSystem", "Engine.EventSystems.UIBehaviour"},
     {K::Class, "SubmitEvent", "Engine.Events.Event_string"},
@@ -124,7 +131,7 @@ const Row kTree[] = {
     {K::Wrapped, "CRC16", nullptr, &CRC16Wrap::Register},
     {K::Class, "InlineSpriteGraphic", "Engine.UI.MaskableGraphic"},
     {K::StaticLib, "GC"},
-    {K::Wrapped, "DragScript"},
+    {K::Wrapped, "DragScript", nullptr, &DragScriptWrap::Register},
     {K::Wrapped, "GhostTrailScript"},
     {K::Wrapped, "MergeRayMarch"},
     {K::Class, "Camera", "Engine.Behaviour", nullptr, &Join<Engine::Camera, Engine::Behaviour>},
@@ -169,9 +176,9 @@ const Row kTree[] = {
     {K::StaticLib, "Directory"},
     {K::Wrapped, "FishAnimation"},
     {K::Enum, "TextAnchor"},
-    {K::Wrapped, "MouseDownScript"},
-    {K::Wrapped, "MouseUpScript"},
-    {K::Wrapped, "BehaviourScript"},
+    {K::Wrapped, "MouseDownScript", nullptr, &MouseDownScriptWrap::Register},
+    {K::Wrapped, "MouseUpScript", nullptr, &MouseUpScriptWrap::Register},
+    {K::Wrapped, "BehaviourScript", nullptr, &BehaviourScriptWrap::Register},
     {K::Wrapped, "SetRefractionAndReflection"},
     {K::Wrapped, "CombineInstanceShipsManager"},
     {K::Wrapped, "MeshCombineMono"},
@@ -277,7 +284,7 @@ const Row kTree[] = {
     {K::Wrapped, "Text8Y"},
     {K::Class, "Graphic", "Engine.EventSystems.UIBehaviour"},
     {K::Class, "MaskableGraphic", "Engine.UI.Graphic"},
-    {K::Class, "Text", "Engine.UI.MaskableGraphic"},
+    {K::Class, "Text", "Engine.UI.MaskableGraphic", nullptr, &Join<Engine::UI::Text, Engine::MonoBehaviour>},
     {K::Class, "Image", "Engine.UI.MaskableGraphic"},
     {K::Class, "RawImage", "Engine.UI.MaskableGraphic"},
     {K::Class, "Selectable", "Engine.EventSystems.UIBehaviour"},

@@ -1,0 +1,9 @@
+#pragma once
+// Reports its creation: (target, Awake).
+
+#include "Scr/Mode/Behaviour/BehaviourScript.h"
+
+class AwakeScript : public BehaviourScript {
+protected:
+    void Awake() override;
+};

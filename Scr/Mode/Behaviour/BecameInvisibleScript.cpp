@@ -1,0 +1,8 @@
+#include "Scr/Mode/Behaviour/BecameInvisibleScript.h"
+
+#include "Scr/Mode/Const/LuaEventType.h"
+
+void BecameInvisibleScript::OnBecameInvisible()
+{
+    SendEvent(LuaEventType::OnBecameInvisible);
+}

@@ -1,0 +1,8 @@
+#include "Scr/Mode/Behaviour/EnableScript.h"
+
+#include "Scr/Mode/Const/LuaEventType.h"
+
+void EnableScript::OnEnable()
+{
+    SendEvent(LuaEventType::OnEnable);
+}

@@ -1,0 +1,11 @@
+#pragma once
+// The scripts' view of DragScript.
+
+namespace Lua {
+class LuaRegistrar;
+}
+
+class DragScriptWrap {
+public:
+    static void Register(Lua::LuaRegistrar& R);
+};

@@ -1,8 +1,8 @@
 #include "Scr/Mode/Behaviour/BehaviourScript.h"
 
-#include "Engine/EventSystems/PointerRouter.h"
 #include "Engine/Input.h"
 #include "Scr/Control/LuaManager.h"
+#include "Scr/Mode/GameUtil.h"
 
 Lua::LuaFunction BehaviourScript::_mLuaFunc;
 
@@ -34,7 +34,8 @@ void BehaviourScript::SendEvent(int32_t code) const
 void BehaviourScript::SendMouseEvent(int32_t code) const
 {
     const Engine::Vector3 at = Engine::Input::mousePosition();
-    if (Engine::EventSystems::PointerRouter::Raycast({at.x, at.y})) return;
+    // A press on the UI belongs to the UI, not to the scene object behind it.
+    if (GameUtil::IsPointerOverUIObject({at.x, at.y})) return;
     SendEvent(code);
 }
 

@@ -2,7 +2,9 @@
 
 #include "Engine/Collider.h"
 #include "Engine/Input.h"
-#include "Engine/UI/Graphic.h"
+#include "Engine/UI/Canvas.h"
+#include "Engine/UI/GraphicRaycaster.h"
+#include "Scr/Mode/GameUtil.h"
 #include "Scr/Mode/Behaviour/CustomEventScript.h"
 #include "Scr/Mode/Behaviour/DestroyScript.h"
 #include "Scr/Mode/Behaviour/EnableScript.h"
@@ -92,17 +94,22 @@ TEST_F(BridgeTest, AMousePressUnderAUIElementSendsNothing)
     clicked->AddComponent<Engine::Collider>();
     clicked->AddComponent<MouseDownScript>();
     clicked->AddComponent<MouseUpScript>();
+    // The UI the pointer test asks: a canvas whose raycaster covers the clicked object.
+    auto canvas = Engine::GameObject::Create("Canvas");
+    canvas->AddComponent<Engine::Canvas>();
+    auto raycaster = canvas->AddComponent<Engine::UI::GraphicRaycaster>();
     auto cover = Element("Cover");
-    cover->AddComponent<Engine::UI::Graphic>();
+    raycaster->AddTarget(cover, {50, 50, 100, 100});
     Engine::Input::PressMouse({100, 100});
     Engine::Input::ReleaseMouse({100, 100});
     Frames(1);
     EXPECT_EQ(Events(), "");
-    cover->GetComponent<Engine::UI::Graphic>()->raycastTarget = false;
+    cover->SetActive(false);
     Engine::Input::PressMouse({100, 100});
     Engine::Input::ReleaseMouse({100, 100});
     Frames(1);
     EXPECT_EQ(Events(), "A (GameObject),12;A (GameObject),13");
+    GameUtil::Raycaster.reset();
 }
 
 struct CustomCase {

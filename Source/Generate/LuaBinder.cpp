@@ -28,6 +28,7 @@
 #include "SDK/Skeleton/SkeletonCallbacks.h"
 #include "SDK/Skeleton/SkeletonTypes.h"
 #include "SDK/Voice/VoiceTypes.h"
+#include "Source/Generate/AsyncArgsWrap.h"
 #include "Source/Generate/CRC16Wrap.h"
 #include "Source/Generate/ConfigWrap.h"
 #include "Source/Generate/GameUtilWrap.h"
@@ -47,6 +48,7 @@
 #include "Source/Generate/System_SocketWrap.h"
 #include "Source/Generate/ZQByteArrayWrap.h"
 #include "Source/Generate/ZQSocketWrap.h"
+#include "Source/Generate/ZipUtilWrap.h"
 
 #include <string>
 
@@ -109,7 +111,7 @@ const Row kTree[] = {
     {K::Enum, "Space"},
     {K::StaticLib, "Resources"},
     {K::StaticLib, "LuaProfiler"},
-    {K::Wrapped, "AsyncArgs"},
+    {K::Wrapped, "AsyncArgs", nullptr, &AsyncArgsWrap::Register},
     {K::Wrapped, "HpHleper"},
     {K::Wrapped, "AssetLoader"},
     {K::Wrapped, "Astar"},
@@ -126,7 +128,7 @@ const Row kTree[] = {
     {K::Wrapped, "PathPoint"},
     {K::Wrapped, "Point"},
     {K::Wrapped, "SeagullList"},
-    {K::Wrapped, "ZipUtil"},
+    {K::Wrapped, "ZipUtil", nullptr, &ZipUtilWrap::Register},
     {K::Wrapped, "Config", nullptr, &ConfigWrap::Register},
     {K::Wrapped, "AudioManager"},
     {K::Wrapped, "LoginManager"},

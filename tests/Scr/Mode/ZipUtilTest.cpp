@@ -1,0 +1,162 @@
+#include "Scr/Mode/ZipUtil.h"
+
+#include "Engine/Application.h"
+#include "Engine/Player.h"
+#include "Support/TempDir.h"
+#include "Support/ZipTools.h"
+#include "Zip/ZipCodePage.h"
+
+#include <gtest/gtest.h>
+
+#include <regex>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class ZipUtilTest : public ::testing::Test {
+protected:
+    ZipUtilTest()
+    {
+        Engine::Application::AddLogMessageReceived(
+            [this](const std::string& message, const std::string&, Engine::LogType type) {
+                if (type == Engine::LogType::Error) errors.push_back(message);
+            });
+    }
+
+    fs::path P(const std::string& relative) const { return dir.Path() / relative; }
+
+    // A tree with nested folders, UTF-8 names, an empty file and a file over one block.
+    std::map<std::string, std::string> MakeTree(const fs::path& root) const
+    {
+        const std::map<std::string, std::string> files = {
+            {"a.txt", "sea and sky\n"},
+            {"empty.dat", ""},
+            {"nested/deep/big.bin", RandomBytes((1 << 20) + 12345)},
+            {"海港/船.txt", std::string(5000, 'w')},
+        };
+        for (const auto& [name, bytes] : files)
+            WriteFile(root / name, bytes);
+        return files;
+    }
+
+    // The unpack's completion text: null on success.
+    std::optional<std::string> Unpack(const fs::path& folder, const fs::path& zip, ZipUtil::Passwd passwd = {})
+    {
+        std::optional<std::string> result = "not called";
+        ZipUtil::UnpackFile(folder.string(), zip.string(), {},
+            System::Action_string([&](std::optional<std::string> text) { result = text; }), passwd);
+        return result;
+    }
+
+    // zipinfo's detailed listing with each run of blanks made one.
+    std::string ZipInfo(const fs::path& zip) const
+    {
+        std::string out;
+        EXPECT_EQ(Shell("zipinfo -v " + Quote(zip), &out), 0) << out;
+        return std::regex_replace(out, std::regex(" +"), " ");
+    }
+
+    // The local date as zipinfo prints it ("2027 Jan 1").
+    static std::string Today()
+    {
+        std::time_t now = std::time(nullptr);
+        std::tm local {};
+        localtime_r(&now, &local);
+        char text[32];
+        std::strftime(text, sizeof text, "%Y %b ", &local);
+        return text + std::to_string(local.tm_mday) + " ";
+    }
+
+    static size_t Count(const std::string& text, const std::string& what)
+    {
+        size_t n = 0;
+        for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
+            n++;
+        return n;
+    }
+
+    Engine::Player player; // this thread is the main thread: its log reaches the hooks
+    TempDir dir;
+    std::vector<std::string> errors;
+};
+
+TEST_F(ZipUtilTest, FolderRoundTripsThroughTheUnzipCommand)
+{
+    auto files = MakeTree(P("src"));
+    bool completed = false;
+    ZipUtil::PackDirectory(P("src").string(), P("out/tree.zip").string(), {}, System::Action([&] { completed = true; }),
+        6, std::nullopt);
+    EXPECT_TRUE(completed);
+    std::string out;
+    ASSERT_EQ(Shell("unzip -qq " + Quote(P("out/tree.zip")) + " -d " + Quote(P("unzipped")), &out), 0) << out;
+    EXPECT_EQ(ReadTree(P("unzipped")), files);
+
+    // Entries are listed by their relative names, sorted.
+    auto list = ZipUtil::GetFileList(P("out/tree.zip").string(), {}, std::nullopt);
+    ASSERT_TRUE(list);
+    EXPECT_EQ(*list, (std::vector<std::string> {"a.txt", "empty.dat", "nested/deep/big.bin", "海港/船.txt"}));
+}
+
+TEST_F(ZipUtilTest, ArchivesOfTheZipCommandUnpack)
+{
+    auto files = MakeTree(P("src"));
+    std::string out;
+    ASSERT_EQ(Shell("cd " + Quote(P("src")) + " && zip -qr " + Quote(P("z.zip")) + " .", &out), 0) << out;
+    EXPECT_EQ(Unpack(P("dst"), P("z.zip")), std::nullopt);
+    EXPECT_EQ(ReadTree(P("dst")), files);
+}
+
+TEST_F(ZipUtilTest, ProgressCountsEveryBlockAndMetaFilesOnlyInTheTotal)
+{
+    WriteFile(P("src/a.bin"), RandomBytes(3 * (1 << 20) / 2));
+    WriteFile(P("src/a.bin.meta"), "12345");
+    WriteFile(P("src/x.manifest"), "1234567");
+    WriteFile(P("src/zero"), "");
+    std::vector<std::pair<int64_t, int64_t>> reports;
+    System::Action_long_long progress([&](int64_t cur, int64_t total) { reports.emplace_back(cur, total); });
+    ZipUtil::PackDirectory(P("src").string(), P("z.zip").string(), progress, {}, 6, std::nullopt);
+    const int64_t total = 3 * (1 << 20) / 2 + 12;
+    EXPECT_EQ(reports, (std::vector<std::pair<int64_t, int64_t>> {{1 << 20, total}, {total - 12, total}}));
+    EXPECT_EQ(*ZipUtil::GetFileList(P("z.zip").string(), {}, std::nullopt), (std::vector<std::string> {"a.bin", "zero"}));
+
+    reports.clear();
+    ZipUtil::UnpackFile(P("dst").string(), P("z.zip").string(), progress, {}, std::nullopt);
+    EXPECT_EQ(reports, (std::vector<std::pair<int64_t, int64_t>> {{1 << 20, total - 12}, {total - 12, total - 12}}));
+}
+
+TEST_F(ZipUtilTest, EntriesFollowTheFormatRules)
+{
+    struct Case {
+        int level;
+        const char* subtype; // zipinfo's name of the deflate level
+    };
+    const Case kCases[] = {{0, "normal"}, {1, "superfast"}, {-1, "normal"}, {6, "normal"}, {9, "maximum"}};
+    MakeTree(P("src"));
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.level);
+        fs::path zip = P("level" + std::to_string(c.level) + ".zip");
+        ZipUtil::PackDirectory(P("src").string(), zip.string(), {}, {}, c.level, std::nullopt);
+        const std::string info = ZipInfo(zip);
+        EXPECT_EQ(Count(info, "compression method: deflated"), 4u) << info;
+        EXPECT_EQ(Count(info, "compression sub-type (deflation): " + std::string(c.subtype)), 4u) << info;
+        EXPECT_EQ(Count(info, "file security status: not encrypted"), 4u);
+        // Sizes and CRC stand in the local header: no data descriptor follows the data.
+        EXPECT_EQ(Count(info, "extended local header: no"), 4u);
+        EXPECT_EQ(Count(info, "uncompressed size: 1060921 bytes"), 1u);
+        EXPECT_EQ(Count(info, "file last modified on (DOS date/time): " + Today()), 4u) << info;
+        for (const auto& h : ReadHeaders(zip)) {
+            SCOPED_TRACE(h.name);
+            EXPECT_EQ(h.centralFlags & 0x800, 0x800); // the UTF-8 name flag
+            EXPECT_EQ(h.localFlags & 0x800, 0x800);
+            EXPECT_EQ(h.method, 8);
+            EXPECT_NE(h.name == "empty.dat" ? 1u : h.localUncompressed, 0u);
+        }
+        std::string out;
+        EXPECT_EQ(Shell("unzip -tqq " + Quote(zip), &out), 0) << out;
+    }
+    // The level-0 entries are deflate streams of stored blocks: a little larger than the data.
+    EXPECT_GT(fs::file_size(P("level0.zip")), (1u << 20) + 12345);
+}
+
+} // namespace

@@ -1,14 +1,20 @@
 #pragma once
 // Sequential reading of a zip archive, opened read-only: the entries in archive order with their
 // attributes, and the data of the current entry, decrypted with the password when it is
-// encrypted. A damaged archive, a wrong password, data longer than the entry's declared size and
+// encrypted (decryption, inflating and the checks are done here; minizip finds the entries and
+// their raw data). A damaged archive, a wrong password, data longer than the entry's declared size and
 // a failed CRC all throw ZipError.
 
+#include "Zip/ZipCipher.h"
 #include "Zip/ZipError.h"
+
+#include <zlib.h>
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace Zip {
 
@@ -41,14 +47,27 @@ public:
     void Close();
 
 private:
+    size_t ReadRaw(uint8_t* buffer, size_t size);
     void CheckEnd();
     void Abandon();
+
+    struct Current {
+        uint16_t method = 0;
+        uint32_t crc = 0;
+        uint8_t check = 0; // the encryption header's last byte, once decrypted
+        bool encrypted = false;
+    } current_;
+    z_stream stream_ {};
+    bool streamOpen_ = false;
+    bool streamEnd_ = false;
+    std::optional<ZipCipher> cipher_;
+    std::vector<uint8_t> in_;
+    uint32_t crc_ = 0;
 
     void* unz_ = nullptr;
     bool started_ = false;
     bool inEntry_ = false;
     uint64_t declared_ = 0;
-    bool encrypted_ = false;
     uint64_t read_ = 0;
     std::string password_;
     std::string path_;

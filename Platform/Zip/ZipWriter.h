@@ -1,14 +1,20 @@
 #pragma once
 // Sequential writing of a zip archive: deflated entries, each with its name, the UTF-8 name flag,
 // a modification time and its size known before its data; classic encryption for entries started
-// with a password set. Data goes to the file as it is written. Failures throw ZipError.
+// with a password set. Data is deflated and encrypted here and goes to the file as it is
+// written; minizip writes the headers. Failures throw ZipError.
 
+#include "Zip/ZipCipher.h"
 #include "Zip/ZipError.h"
+
+#include <zlib.h>
 
 #include <cstdint>
 #include <ctime>
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace Zip {
 
@@ -42,7 +48,17 @@ public:
     void Close();
 
 private:
+    void Deflate(const void* data, size_t size, int flush);
+    void Put(uint8_t* data, size_t size);
+
     void* zip_ = nullptr;
+    z_stream stream_ {};
+    bool streamOpen_ = false;
+    std::optional<ZipCipher> cipher_;
+    std::vector<uint8_t> out_;
+    uint64_t written_ = 0;
+    uint32_t crc_ = 0;
+    uint32_t expectedCrc_ = 0;
     bool inEntry_ = false;
     int level_ = 6;
     std::string password_;

@@ -160,3 +160,128 @@ TEST_F(ZipUtilTest, EntriesFollowTheFormatRules)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ZipUtilTest, APasswordEncryptsEveryEntry)
+{
+    struct Case {
+        const char* name;
+        ZipUtil::Passwd passwd;
+        bool encrypted;
+    };
+    const Case kCases[] = {{"none", std::nullopt, false}, {"empty", "", false}, {"set", "s3cret", true}};
+    WriteFile(P("one/only.txt"), "single");
+    MakeTree(P("many"));
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.name);
+        const fs::path single = P(std::string(c.name) + "-file.zip");
+        const fs::path folder = P(std::string(c.name) + "-folder.zip");
+        ZipUtil::PackFile(P("one/only.txt").string(), single.string(), {}, {}, 6, c.passwd);
+        ZipUtil::PackDirectory(P("many").string(), folder.string(), {}, {}, 6, c.passwd);
+        const char* status = c.encrypted ? "file security status: encrypted" : "file security status: not encrypted";
+        EXPECT_EQ(Count(ZipInfo(single), status), 1u);
+        EXPECT_EQ(Count(ZipInfo(folder), status), 4u);
+
+        const std::string pass = c.passwd ? *c.passwd : "";
+        std::string out;
+        EXPECT_EQ(Shell("unzip -P " + Quote(pass) + " -p " + Quote(single), &out), 0);
+        EXPECT_EQ(out, "single");
+        const fs::path dst = P(std::string(c.name) + "-dst");
+        ASSERT_EQ(Shell("unzip -qq -P " + Quote(pass) + " " + Quote(folder) + " -d " + Quote(dst), &out), 0) << out;
+        EXPECT_EQ(ReadTree(dst), ReadTree(P("many")));
+
+        const fs::path ours = P(std::string(c.name) + "-ours");
+        EXPECT_EQ(Unpack(ours, folder, c.passwd), std::nullopt);
+        EXPECT_EQ(ReadTree(ours), ReadTree(P("many")));
+    }
+}
+
+TEST_F(ZipUtilTest, AnEmptyFolderPacksToAValidEmptyArchive)
+{
+    fs::create_directories(P("empty"));
+    bool completed = false;
+    ZipUtil::PackDirectory(P("empty").string(), P("e.zip").string(), {}, System::Action([&] { completed = true; }), 6,
+        std::nullopt);
+    EXPECT_TRUE(completed);
+    std::string out;
+    Shell("zipinfo " + Quote(P("e.zip")), &out);
+    EXPECT_NE(out.find("Empty zipfile."), std::string::npos) << out;
+    EXPECT_TRUE(ZipUtil::GetFileList(P("e.zip").string(), {}, std::nullopt)->empty());
+    EXPECT_EQ(Unpack(P("dst"), P("e.zip")), std::nullopt);
+}
+
+TEST_F(ZipUtilTest, TheArchiveBeingWrittenIsLeftOutOfItsFolder)
+{
+    WriteFile(P("src/a.txt"), "a");
+    ZipUtil::PackDirectory(P("src").string(), P("src/self.zip").string(), {}, {}, 6, std::nullopt);
+    ZipUtil::PackDirectory(P("src").string(), P("src/self.zip").string(), {}, {}, 6, std::nullopt);
+    EXPECT_EQ(*ZipUtil::GetFileList(P("src/self.zip").string(), {}, std::nullopt), std::vector<std::string> {"a.txt"});
+}
+
+TEST_F(ZipUtilTest, AnInvalidLevelFailsOnceTheArchiveExists)
+{
+    WriteFile(P("src/a.txt"), "a");
+    EXPECT_THROW(ZipUtil::PackFile(P("src/a.txt").string(), P("f.zip").string(), {}, {}, 10, std::nullopt),
+        std::runtime_error);
+    EXPECT_TRUE(fs::exists(P("f.zip")));
+    EXPECT_THROW(ZipUtil::PackDirectory(P("src").string(), P("d.zip").string(), {}, {}, -2, std::nullopt),
+        std::runtime_error);
+    EXPECT_TRUE(fs::exists(P("d.zip")));
+    ASSERT_EQ(errors.size(), 2u);
+    EXPECT_EQ(errors[0].rfind(P("src/a.txt").string() + " PackFile fail!\nZip::ZipError: ", 0), 0u) << errors[0];
+    EXPECT_EQ(errors[1].rfind(P("src/").string() + " PackDirectory fail!\nZip::ZipError: ", 0), 0u) << errors[1];
+}
+
+TEST_F(ZipUtilTest, MissingSourcesGiveTheirTexts)
+{
+    bool completed = false;
+    System::Action done([&] { completed = true; });
+    ZipUtil::PackFile(P("nope.txt").string(), P("a.zip").string(), {}, done, 6, std::nullopt);
+    ZipUtil::PackDirectory(P("nodir").string(), P("b.zip").string(), {}, done, 6, std::nullopt);
+    EXPECT_FALSE(completed);
+    EXPECT_EQ(errors, (std::vector<std::string> {"file to pack is not found!",
+                          "pack failed!\n" + P("nodir/").string() + " is not found!"}));
+    const std::string missing = "unpack failed!\n" + P("none.zip").string() + " is not found!";
+    EXPECT_EQ(Unpack(P("dst"), P("none.zip")), missing);
+    std::optional<std::string> listed;
+    EXPECT_EQ(ZipUtil::GetFileList(P("none.zip").string(),
+                  System::Action_string([&](std::optional<std::string> t) { listed = t; }), std::nullopt),
+        nullptr);
+    EXPECT_EQ(listed, missing);
+    // Without a callback a missing archive has no effect at all.
+    ZipUtil::UnpackFile(P("dst").string(), P("none.zip").string(), {}, {}, std::nullopt);
+    EXPECT_FALSE(fs::exists(P("dst")));
+    // A missing folder for the archive: PackFile fails without a log line.
+    WriteFile(P("src.txt"), "x");
+    EXPECT_THROW(ZipUtil::PackFile(P("src.txt").string(), P("no/such/a.zip").string(), {}, {}, 6, std::nullopt),
+        std::exception);
+    EXPECT_EQ(errors.size(), 2u);
+}
+
+TEST_F(ZipUtilTest, BackslashNamesUnpackIntoFoldersAndDirectoryEntriesCreateNothing)
+{
+    WriteRawZip(P("b.zip"), {{"top\\mid\\leaf.txt", "leaf"}, {"only\\", ""}, {"dir/", ""}, {"dir\\sub\\", ""}});
+    EXPECT_EQ(Unpack(P("dst"), P("b.zip")), std::nullopt);
+    EXPECT_EQ(ListAll(P("dst")), (std::vector<std::string> {"top", "top/mid", "top/mid/leaf.txt"}));
+    EXPECT_EQ(ReadFile(P("dst/top/mid/leaf.txt")), "leaf");
+    EXPECT_EQ(*ZipUtil::GetFileList(P("b.zip").string(), {}, std::nullopt),
+        std::vector<std::string> {"top\\mid\\leaf.txt"});
+}
+
+TEST_F(ZipUtilTest, NamesWithoutTheFlagUseTheDefaultCodePage)
+{
+    const std::string gbk = "\xd6\xd0\xce\xc4.txt"; // "中文.txt" in GBK
+    WriteRawZip(P("g.zip"), {{gbk, "gbk", false}, {"标志.txt", "utf8", true}});
+    Zip::ZipCodePage::SetDefault("GBK");
+    EXPECT_EQ(Unpack(P("dst"), P("g.zip")), std::nullopt);
+    auto list = ZipUtil::GetFileList(P("g.zip").string(), {}, std::nullopt);
+    Zip::ZipCodePage::SetDefault("UTF-8");
+    EXPECT_EQ(ReadTree(P("dst")), (std::map<std::string, std::string> {{"中文.txt", "gbk"}, {"标志.txt", "utf8"}}));
+    EXPECT_EQ(*list, (std::vector<std::string> {"中文.txt", "标志.txt"}));
+    // Read as UTF-8, the same bytes are not text: they become U+FFFD, not a crash.
+    EXPECT_EQ(Unpack(P("dst2"), P("g.zip")), std::nullopt);
+    EXPECT_TRUE(fs::exists(P("dst2/\uFFFD\uFFFD\uFFFD\uFFFD.txt")) || ReadTree(P("dst2")).size() == 2);
+}
+
+} // namespace

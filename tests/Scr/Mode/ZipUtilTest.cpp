@@ -285,3 +285,105 @@ TEST_F(ZipUtilTest, NamesWithoutTheFlagUseTheDefaultCodePage)
 }
 
 } // namespace
+
+namespace {
+
+// An unpack into sandbox/target that must fail and leave nothing outside the target.
+class ZipRefusalTest : public ZipUtilTest {
+protected:
+    void ExpectRefused(const fs::path& zip, ZipUtil::Passwd passwd = {})
+    {
+        const auto before = Outside();
+        auto result = Unpack(P("sandbox/target"), zip, passwd);
+        ASSERT_TRUE(result);
+        EXPECT_EQ(result->rfind(P("sandbox/target/").string() + " UnpackFile fail!\n", 0), 0u) << *result;
+        EXPECT_EQ(Outside(), before);
+    }
+
+    // What the sandbox holds besides the target.
+    std::vector<std::string> Outside() const
+    {
+        auto names = ListAll(P("sandbox"));
+        std::erase_if(names, [](const std::string& name) { return name == "target" || name.starts_with("target/"); });
+        return names;
+    }
+};
+
+TEST_F(ZipRefusalTest, NamesThatLeaveTheTargetAreRefused)
+{
+    const char* kNames[] = {"../evil.txt", "..\\evil.txt", "a/../../evil.txt", "a/./../../evil.txt", "/tmp/evil.txt",
+        "\\evil.txt", "C:/evil.txt", "C:evil.txt", "\\\\host\\share\\evil.txt", "//host/share/evil.txt",
+        "a\x01/evil.txt", "..", ".", "a/.."};
+    fs::create_directories(P("sandbox"));
+    for (const char* name : kNames) {
+        SCOPED_TRACE(name);
+        WriteRawZip(P("evil.zip"), {{name, "payload"}});
+        ExpectRefused(P("evil.zip"));
+        EXPECT_TRUE(ReadTree(P("sandbox/target")).empty());
+    }
+    // An entry name that only climbs inside the target is fine.
+    WriteRawZip(P("ok.zip"), {{"a/b/../c.txt", "in"}});
+    EXPECT_EQ(Unpack(P("sandbox/target"), P("ok.zip")), std::nullopt);
+    EXPECT_EQ(ReadTree(P("sandbox/target")), (std::map<std::string, std::string> {{"a/c.txt", "in"}}));
+}
+
+TEST_F(ZipRefusalTest, ALinkInsideTheTargetDoesNotRedirectAWrite)
+{
+    fs::create_directories(P("sandbox/target"));
+    fs::create_directories(P("sandbox/elsewhere"));
+    fs::create_directory_symlink(P("sandbox/elsewhere"), P("sandbox/target/dir"));
+    fs::create_symlink(P("sandbox/elsewhere/file.txt"), P("sandbox/target/file.txt"));
+    for (const char* name : {"dir/x.txt", "file.txt"}) {
+        SCOPED_TRACE(name);
+        WriteRawZip(P("evil.zip"), {{name, "payload"}});
+        ExpectRefused(P("evil.zip"));
+        EXPECT_TRUE(fs::is_empty(P("sandbox/elsewhere")));
+    }
+}
+
+TEST_F(ZipRefusalTest, DamagedArchivesAndWrongPasswordsAreRefused)
+{
+    fs::create_directories(P("sandbox"));
+    WriteFile(P("src/a.txt"), "first");
+    WriteFile(P("src/b.bin"), RandomBytes(300000));
+    ZipUtil::PackDirectory(P("src").string(), P("good.zip").string(), {}, {}, 6, "pw");
+    const std::string good = ReadFile(P("good.zip"));
+
+    WriteFile(P("cut.zip"), good.substr(0, good.size() - 30));
+    ExpectRefused(P("cut.zip"), "pw");
+    ExpectRefused(P("good.zip"), "wrong");
+    ExpectRefused(P("good.zip"));
+    WriteFile(P("junk.zip"), RandomBytes(5000));
+    ExpectRefused(P("junk.zip"));
+
+    // Data that is longer than declared, or whose CRC does not match, stops the unpack.
+    const std::string plain = std::string(4000, 'p');
+    WriteRawZip(P("plain.zip"), {{"p.txt", plain}});
+    std::string bytes = ReadFile(P("plain.zip"));
+    auto patch = [&](std::string data, size_t field, uint32_t value) {
+        for (size_t at : {size_t(0), data.find("PK\x01\x02")}) {
+            const size_t pos = at + field + (at == 0 ? 0 : 2); // central headers carry 2 more bytes
+            for (int i = 0; i < 4; i++)
+                data[pos + i] = char(value >> (8 * i));
+        }
+        return data;
+    };
+    WriteFile(P("short.zip"), patch(bytes, 22, 1000)); // uncompressed size
+    ExpectRefused(P("short.zip"));
+    WriteFile(P("crc.zip"), patch(bytes, 14, 0xdeadbeef)); // CRC
+    ExpectRefused(P("crc.zip"));
+}
+
+TEST_F(ZipUtilTest, AFailedListingReturnsWhatItRead)
+{
+    WriteFile(P("junk.zip"), "not an archive at all, but long enough to be looked at");
+    std::optional<std::string> text;
+    auto list = ZipUtil::GetFileList(
+        P("junk.zip").string(), System::Action_string([&](std::optional<std::string> t) { text = t; }), std::nullopt);
+    ASSERT_TRUE(list);
+    EXPECT_TRUE(list->empty());
+    ASSERT_TRUE(text);
+    EXPECT_EQ(text->rfind(" UnpackFile fail!\nZip::ZipError: ", 0), 0u) << *text;
+}
+
+} // namespace

@@ -322,12 +322,18 @@ template <class Work>
 std::shared_ptr<AsyncArgs> Queue(Work work)
 {
     auto record = std::make_shared<AsyncArgs>();
-    record->BeginJob();
     struct Hold {
-        std::shared_ptr<AsyncArgs> record;
+        explicit Hold(std::shared_ptr<AsyncArgs> held)
+            : record(std::move(held))
+        {
+            record->BeginJob();
+        }
         ~Hold() { record->EndJob(); }
+        Hold(const Hold&) = delete;
+        Hold& operator=(const Hold&) = delete;
+        std::shared_ptr<AsyncArgs> record;
     };
-    auto hold = std::make_shared<Hold>(Hold {record});
+    auto hold = std::make_shared<Hold>(record);
     Engine::WorkerPool::Shared().Queue([hold, work = std::move(work)](std::stop_token stop) {
         AsyncArgs& args = *hold->record;
         Run run {[&args](int64_t cur, int64_t total) { args.Report(cur, total); }, &args, stop};

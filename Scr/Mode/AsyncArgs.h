@@ -4,6 +4,7 @@
 
 #include "Engine/System/Callbacks.h"
 #include "Lua/LuaValue.h"
+#include "Scr/Mode/ZipArchiver.h"
 
 #include <atomic>
 #include <condition_variable>
@@ -14,7 +15,7 @@
 
 class AsyncArgs {
 public:
-    static constexpr const char* kCancelled = "cancelled";
+    static constexpr const char* kCancelled = ZipArchiver::kCancelled; // the error of a cancelled job
 
     // cur / total rounded to 4 places, ties to even; 0 while total is 0, never above 1.
     static double Progress(int64_t cur, int64_t total);

@@ -17,13 +17,6 @@ public:
     using Passwd = std::optional<std::string>;
 
     static constexpr int kDefaultLevel = 6;
-    static constexpr const char* kFileNotFound = "file to pack is not found!";
-    static constexpr const char* kPackFailed = "pack failed!\n";
-    static constexpr const char* kUnpackFailed = "unpack failed!\n";
-    static constexpr const char* kNotFoundTail = " is not found!";
-    static constexpr const char* kPackFileFail = " PackFile fail!\n";
-    static constexpr const char* kPackDirectoryFail = " PackDirectory fail!\n";
-    static constexpr const char* kUnpackFileFail = " UnpackFile fail!\n";
 
     static void PackFile(const std::string& file, const std::string& zip, const System::Action_long_long& progress,
         const System::Action& complete, int32_t packLevel, const Passwd& passwd);

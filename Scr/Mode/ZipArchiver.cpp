@@ -15,6 +15,8 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <system_error>
 #include <thread>
 #include <utility>
@@ -119,13 +121,15 @@ int Level(int32_t packLevel)
     return packLevel == -1 ? ZipArchiver::kDefaultLevel : packLevel;
 }
 
-uint32_t Crc(const fs::path& path, std::vector<char>& buffer, const Run& run)
+using Block = std::unique_ptr<char[]>;
+
+uint32_t Crc(const fs::path& path, const Block& buffer, const Run& run)
 {
     File in = File::ReadOnly(path);
     uLong crc = crc32(0, nullptr, 0);
-    while (size_t got = in.Read(buffer.data(), buffer.size())) {
+    while (size_t got = in.Read(buffer.get(), kBlockSize)) {
         run.Checkpoint();
-        crc = crc32(crc, reinterpret_cast<const Bytef*>(buffer.data()), uInt(got));
+        crc = crc32(crc, reinterpret_cast<const Bytef*>(buffer.get()), uInt(got));
     }
     return uint32_t(crc);
 }
@@ -135,14 +139,15 @@ uint32_t Crc(const fs::path& path, std::vector<char>& buffer, const Run& run)
 int64_t PackEntry(Zip::ZipWriter& writer, const fs::path& source, const std::string& name, int64_t done,
     int64_t total, const Run& run)
 {
-    std::vector<char> buffer(kBlockSize);
+    // Allocated per file, as a block, not cleared: every byte used is read into first.
+    auto buffer = std::make_unique_for_overwrite<char[]>(kBlockSize);
     const uint64_t size = fs::file_size(source);
     const uint32_t crc = writer.Encrypting() ? Crc(source, buffer, run) : 0;
     File in = File::ReadOnly(source);
     writer.Begin({name, std::time(nullptr), size, crc});
-    while (size_t got = in.Read(buffer.data(), buffer.size())) {
+    while (size_t got = in.Read(buffer.get(), kBlockSize)) {
         run.Checkpoint();
-        writer.Write(buffer.data(), got);
+        writer.Write(buffer.get(), got);
         done += int64_t(got);
         run.Progress(done, total);
     }
@@ -156,6 +161,41 @@ void Configure(Zip::ZipWriter& writer, int32_t packLevel, const ZipArchiver::Pas
 {
     writer.SetLevel(Level(packLevel));
     if (passwd) writer.SetPassword(*passwd);
+}
+
+int64_t FileLength(const fs::path& file)
+{
+    return int64_t(fs::file_size(file));
+}
+
+// Visits the files under `folder` (not `skip`) with their names relative to it, in the byte order
+// of those names: each folder's entries sorted with a folder read as its name and "/", so the
+// walk holds one folder's listing per level, never the whole tree's.
+void WalkSorted(const fs::path& folder, const std::string& prefix, const fs::path& skip,
+    const std::function<void(const fs::path&, const std::string&)>& visit)
+{
+    struct Item {
+        std::string key;
+        fs::path path;
+        bool folder;
+    };
+    std::vector<Item> items;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        const std::string name = entry.path().filename().string();
+        if (entry.is_directory() && !entry.is_symlink()) {
+            items.push_back({name + "/", entry.path(), true});
+        } else if (entry.is_regular_file()) {
+            std::error_code ec;
+            if (!fs::equivalent(entry.path(), skip, ec)) items.push_back({name, entry.path(), false});
+        }
+    }
+    std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.key < b.key; });
+    for (const auto& item : items) {
+        if (item.folder)
+            WalkSorted(item.path, prefix + item.key, skip, visit);
+        else
+            visit(item.path, prefix + item.key);
+    }
 }
 
 } // namespace
@@ -187,27 +227,18 @@ void ZipArchiver::PackDirectory(const std::string& folderArg, const std::string&
     const fs::path archive = fs::absolute(zip);
     if (archive.has_parent_path()) fs::create_directories(archive.parent_path());
 
-    // Every file under the folder but the archive itself, sorted by its name in the archive.
-    std::vector<std::string> names;
+    // Every file under the folder but the archive itself, in the order of its name in the archive.
     int64_t total = 0;
-    for (const auto& item : fs::recursive_directory_iterator(folder)) {
-        if (!item.is_regular_file()) continue;
-        std::error_code ec;
-        if (fs::equivalent(item.path(), archive, ec)) continue;
-        names.push_back(item.path().lexically_relative(folder).generic_string());
-        total += int64_t(item.file_size());
-    }
-    std::sort(names.begin(), names.end());
-
+    WalkSorted(folder, "", archive, [&](const fs::path& file, const std::string&) { total += FileLength(file); });
     fs::remove(archive);
     Zip::ZipWriter writer(archive);
     try {
         Configure(writer, packLevel, passwd);
         int64_t done = 0;
-        for (const std::string& name : names) {
-            if (name.ends_with(".meta") || name.ends_with(".manifest")) continue;
-            done = PackEntry(writer, folder + name, name, done, total, run);
-        }
+        WalkSorted(folder, "", archive, [&](const fs::path& file, const std::string& name) {
+            if (name.ends_with(".meta") || name.ends_with(".manifest")) return;
+            done = PackEntry(writer, file, name, done, total, run);
+        });
         writer.Close();
     } catch (const Cancelled&) {
         throw;
@@ -265,11 +296,11 @@ void ZipArchiver::Unpack(const std::string& folderArg, const std::string& zip, c
             if (entry.hasNul) ZipTarget::Components(entry.stored); // refuses it
             const auto parts = ZipTarget::Components(entry.name);
             File out = CreateWithRetry(target, parts, run);
-            std::vector<char> buffer(kBlockSize);
+            auto buffer = std::make_unique_for_overwrite<char[]>(kBlockSize);
             reader.Open();
-            while (size_t got = reader.Read(buffer.data(), buffer.size())) {
+            while (size_t got = reader.Read(buffer.get(), kBlockSize)) {
                 run.Checkpoint();
-                out.Write(buffer.data(), got);
+                out.Write(buffer.get(), got);
                 done += int64_t(got);
                 run.Progress(done, total);
             }

@@ -2,7 +2,9 @@
 
 #include "Engine/Application.h"
 #include "Engine/Player.h"
+#include "Scr/Mode/AsyncArgs.h"
 #include "Support/TempDir.h"
+#include "Support/WaitFor.h"
 #include "Support/ZipTools.h"
 #include "Zip/ZipCodePage.h"
 
@@ -384,6 +386,34 @@ TEST_F(ZipUtilTest, AFailedListingReturnsWhatItRead)
     EXPECT_TRUE(list->empty());
     ASSERT_TRUE(text);
     EXPECT_EQ(text->rfind(" UnpackFile fail!\nZip::ZipError: ", 0), 0u) << *text;
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ZipUtilTest, EntriesAreInTheByteOrderOfTheirNames)
+{
+    for (const char* name : {"a/b.txt", "a.txt", "a-b", "B.txt", "a/a/z", "a0"})
+        WriteFile(P("src") / name, name);
+    ZipUtil::PackDirectory(P("src").string(), P("o.zip").string(), {}, {}, 6, std::nullopt);
+    EXPECT_EQ(*ZipUtil::GetFileList(P("o.zip").string(), {}, std::nullopt),
+        (std::vector<std::string> {"B.txt", "a-b", "a.txt", "a/a/z", "a/b.txt", "a0"}));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ZipUtilTest, AJobsLogLinesDoNotReachTheMainThreadsHooks)
+{
+    auto record = ZipUtil::PackFileAsync(P("missing.txt").string(), P("m.zip").string(), 6, std::nullopt);
+    ASSERT_TRUE(WaitFor([&] { return record->GetError().has_value(); }));
+    EXPECT_EQ(record->GetError(), "file to pack is not found!");
+    EXPECT_TRUE(errors.empty());
+    // The same failure on the main thread is logged to them.
+    ZipUtil::PackFile(P("missing.txt").string(), P("m.zip").string(), {}, {}, 6, std::nullopt);
+    EXPECT_EQ(errors, std::vector<std::string> {"file to pack is not found!"});
 }
 
 } // namespace

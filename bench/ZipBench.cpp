@@ -60,8 +60,7 @@ struct Tree {
         for (size_t i = 0; i < total / 5 / (4 << 10); i++)
             add("small/" + std::to_string(i % 16) + "/" + std::to_string(i % 3), Text(4 << 10, n));
         std::string out;
-        if (Shell("cd " + Quote(src) + " && zip -6 -qr " + Quote(zip) + " .", &out) != 0)
-            throw std::runtime_error(out);
+        if (Shell("cd " + Quote(src) + " && zip -6 -qr " + Quote(zip) + " .", &out) != 0) throw std::runtime_error(out);
     }
 };
 

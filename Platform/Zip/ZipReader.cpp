@@ -69,8 +69,7 @@ bool ZipReader::Next(Entry& entry)
     if (unzGetCurrentFileInfo64(Handle(unz_), &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK)
         throw ZipError("damaged entry header in " + path_);
     std::vector<char> name(info.size_filename + 1, '\0');
-    if (unzGetCurrentFileInfo64(Handle(unz_), &info, name.data(), uLong(name.size()), nullptr, 0, nullptr, 0)
-        != UNZ_OK)
+    if (unzGetCurrentFileInfo64(Handle(unz_), &info, name.data(), uLong(name.size()), nullptr, 0, nullptr, 0) != UNZ_OK)
         throw ZipError("damaged entry header in " + path_);
     entry.stored.assign(name.data(), info.size_filename);
     entry.hasNul = std::memchr(entry.stored.data(), '\0', entry.stored.size()) != nullptr;

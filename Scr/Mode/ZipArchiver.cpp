@@ -136,8 +136,8 @@ uint32_t Crc(const fs::path& path, const Block& buffer, const Run& run)
 
 // Sets up one entry (UTF-8 name, now, the source's length) and copies the source into it in
 // blocks, reporting the running count after each; returns that count.
-int64_t PackEntry(Zip::ZipWriter& writer, const fs::path& source, const std::string& name, int64_t done,
-    int64_t total, const Run& run)
+int64_t PackEntry(Zip::ZipWriter& writer, const fs::path& source, const std::string& name, int64_t done, int64_t total,
+    const Run& run)
 {
     // Allocated per file, as a block, not cleared: every byte used is read into first.
     auto buffer = std::make_unique_for_overwrite<char[]>(kBlockSize);
@@ -200,8 +200,8 @@ void WalkSorted(const fs::path& folder, const std::string& prefix, const fs::pat
 
 } // namespace
 
-void ZipArchiver::PackFile(const std::string& file, const std::string& zip, int32_t packLevel, const Passwd& passwd,
-    const Control& run)
+void ZipArchiver::PackFile(
+    const std::string& file, const std::string& zip, int32_t packLevel, const Passwd& passwd, const Control& run)
 {
     if (!fs::is_regular_file(file)) throw NotFound(ZipArchiver::kFileNotFound);
     Zip::ZipWriter writer(zip);
@@ -219,8 +219,8 @@ void ZipArchiver::PackFile(const std::string& file, const std::string& zip, int3
     }
 }
 
-void ZipArchiver::PackDirectory(const std::string& folderArg, const std::string& zip, int32_t packLevel,
-    const Passwd& passwd, const Control& run)
+void ZipArchiver::PackDirectory(
+    const std::string& folderArg, const std::string& zip, int32_t packLevel, const Passwd& passwd, const Control& run)
 {
     const std::string folder = NormalFolder(folderArg);
     if (!fs::is_directory(folder)) throw NotFound(ZipArchiver::kPackFailed + folder + ZipArchiver::kNotFoundTail);
@@ -282,7 +282,8 @@ int64_t DeclaredTotal(const std::string& zip, const ZipArchiver::Passwd& passwd)
 void ZipArchiver::Unpack(const std::string& folderArg, const std::string& zip, const Passwd& passwd, const Control& run)
 {
     const std::string folder = NormalFolder(folderArg);
-    if (!fs::is_regular_file(zip)) throw std::runtime_error(ZipArchiver::kUnpackFailed + zip + ZipArchiver::kNotFoundTail);
+    if (!fs::is_regular_file(zip))
+        throw std::runtime_error(ZipArchiver::kUnpackFailed + zip + ZipArchiver::kNotFoundTail);
     try {
         const int64_t total = DeclaredTotal(zip, passwd);
         Zip::ZipReader reader(zip);
@@ -314,7 +315,8 @@ void ZipArchiver::Unpack(const std::string& folderArg, const std::string& zip, c
     }
 }
 
-std::vector<std::string> ZipArchiver::List(const std::string& zip, const Passwd& passwd, std::optional<std::string>& failure)
+std::vector<std::string> ZipArchiver::List(
+    const std::string& zip, const Passwd& passwd, std::optional<std::string>& failure)
 {
     std::vector<std::string> names;
     try {

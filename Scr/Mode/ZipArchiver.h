@@ -52,7 +52,8 @@ public:
     // Throws the text the completion callback receives (or Cancelled).
     static void Unpack(const std::string& folder, const std::string& zip, const Passwd& passwd, const Control& run);
     // The file entries' names; a failure leaves its text in `failure` and the names read so far.
-    static std::vector<std::string> List(const std::string& zip, const Passwd& passwd, std::optional<std::string>& failure);
+    static std::vector<std::string> List(
+        const std::string& zip, const Passwd& passwd, std::optional<std::string>& failure);
 
     // An error's kind and message.
     static std::string FullText(const std::exception& e);

@@ -78,8 +78,8 @@ void ZipUtil::PackFile(const std::string& file, const std::string& zip, const Sy
     PackHere([&] { ZipArchiver::PackFile(file, zip, packLevel, passwd, ReportTo(progress)); }, complete);
 }
 
-void ZipUtil::PackDirectory(const std::string& folder, const std::string& zip,
-    const System::Action_long_long& progress, const System::Action& complete, int32_t packLevel, const Passwd& passwd)
+void ZipUtil::PackDirectory(const std::string& folder, const std::string& zip, const System::Action_long_long& progress,
+    const System::Action& complete, int32_t packLevel, const Passwd& passwd)
 {
     PackHere([&] { ZipArchiver::PackDirectory(folder, zip, packLevel, passwd, ReportTo(progress)); }, complete);
 }
@@ -121,7 +121,8 @@ std::shared_ptr<AsyncArgs> ZipUtil::PackDirectoryAsync(
     return Queue([=](const Run& run) { ZipArchiver::PackDirectory(folder, zip, packLevel, passwd, run); });
 }
 
-std::shared_ptr<AsyncArgs> ZipUtil::UnpackFileAsync(const std::string& folder, const std::string& zip, const Passwd& passwd)
+std::shared_ptr<AsyncArgs> ZipUtil::UnpackFileAsync(
+    const std::string& folder, const std::string& zip, const Passwd& passwd)
 {
     Zip::ZipCodePage::SetDefault("UTF-8");
     return Queue([=](const Run& run) { ZipArchiver::Unpack(folder, zip, passwd, run); });

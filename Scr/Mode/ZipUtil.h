@@ -23,8 +23,8 @@ public:
     static void PackDirectory(const std::string& folder, const std::string& zip,
         const System::Action_long_long& progress, const System::Action& complete, int32_t packLevel,
         const Passwd& passwd);
-    static void UnpackFile(const std::string& folder, const std::string& zip,
-        const System::Action_long_long& progress, const System::Action_string& complete, const Passwd& passwd);
+    static void UnpackFile(const std::string& folder, const std::string& zip, const System::Action_long_long& progress,
+        const System::Action_string& complete, const Passwd& passwd);
     static Engine::Array<std::string> GetFileList(
         const std::string& zip, const System::Action_string& complete, const Passwd& passwd);
 

@@ -57,10 +57,9 @@ inline void WriteRawZip(const std::filesystem::path& path, const std::vector<Raw
         zip_fileinfo info {};
         info.tmz_date = {0, 0, 12, 1, 0, 2020};
         if (zipOpenNewFileInZip4_64(zip, e.name.c_str(), &info, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED, 6, 0,
-                -MAX_WBITS, 8, Z_DEFAULT_STRATEGY, nullptr, 0, 0, e.utf8 ? 1u << 11 : 0u, 0)
-                != ZIP_OK
-            || zipWriteInFileInZip(zip, e.data.data(), unsigned(e.data.size())) != ZIP_OK
-            || zipCloseFileInZip(zip) != ZIP_OK)
+                -MAX_WBITS, 8, Z_DEFAULT_STRATEGY, nullptr, 0, 0, e.utf8 ? 1u << 11 : 0u, 0) != ZIP_OK ||
+            zipWriteInFileInZip(zip, e.data.data(), unsigned(e.data.size())) != ZIP_OK ||
+            zipCloseFileInZip(zip) != ZIP_OK)
             throw std::runtime_error("cannot write an entry");
     }
     zipClose(zip, nullptr);
@@ -92,7 +91,8 @@ inline std::map<std::string, std::string> ReadTree(const std::filesystem::path& 
     std::map<std::string, std::string> files;
     if (!std::filesystem::exists(root)) return files;
     for (const auto& item : std::filesystem::recursive_directory_iterator(root))
-        if (item.is_regular_file()) files[item.path().lexically_relative(root).generic_string()] = ReadFile(item.path());
+        if (item.is_regular_file())
+            files[item.path().lexically_relative(root).generic_string()] = ReadFile(item.path());
     return files;
 }
 

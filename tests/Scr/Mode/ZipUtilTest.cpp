@@ -87,8 +87,8 @@ TEST_F(ZipUtilTest, FolderRoundTripsThroughTheUnzipCommand)
 {
     auto files = MakeTree(P("src"));
     bool completed = false;
-    ZipUtil::PackDirectory(P("src").string(), P("out/tree.zip").string(), {}, System::Action([&] { completed = true; }),
-        6, std::nullopt);
+    ZipUtil::PackDirectory(
+        P("src").string(), P("out/tree.zip").string(), {}, System::Action([&] { completed = true; }), 6, std::nullopt);
     EXPECT_TRUE(completed);
     std::string out;
     ASSERT_EQ(Shell("unzip -qq " + Quote(P("out/tree.zip")) + " -d " + Quote(P("unzipped")), &out), 0) << out;
@@ -120,7 +120,8 @@ TEST_F(ZipUtilTest, ProgressCountsEveryBlockAndMetaFilesOnlyInTheTotal)
     ZipUtil::PackDirectory(P("src").string(), P("z.zip").string(), progress, {}, 6, std::nullopt);
     const int64_t total = 3 * (1 << 20) / 2 + 12;
     EXPECT_EQ(reports, (std::vector<std::pair<int64_t, int64_t>> {{1 << 20, total}, {total - 12, total}}));
-    EXPECT_EQ(*ZipUtil::GetFileList(P("z.zip").string(), {}, std::nullopt), (std::vector<std::string> {"a.bin", "zero"}));
+    EXPECT_EQ(
+        *ZipUtil::GetFileList(P("z.zip").string(), {}, std::nullopt), (std::vector<std::string> {"a.bin", "zero"}));
 
     reports.clear();
     ZipUtil::UnpackFile(P("dst").string(), P("z.zip").string(), progress, {}, std::nullopt);
@@ -203,8 +204,8 @@ TEST_F(ZipUtilTest, AnEmptyFolderPacksToAValidEmptyArchive)
 {
     fs::create_directories(P("empty"));
     bool completed = false;
-    ZipUtil::PackDirectory(P("empty").string(), P("e.zip").string(), {}, System::Action([&] { completed = true; }), 6,
-        std::nullopt);
+    ZipUtil::PackDirectory(
+        P("empty").string(), P("e.zip").string(), {}, System::Action([&] { completed = true; }), 6, std::nullopt);
     EXPECT_TRUE(completed);
     std::string out;
     Shell("zipinfo " + Quote(P("e.zip")), &out);
@@ -224,11 +225,11 @@ TEST_F(ZipUtilTest, TheArchiveBeingWrittenIsLeftOutOfItsFolder)
 TEST_F(ZipUtilTest, AnInvalidLevelFailsOnceTheArchiveExists)
 {
     WriteFile(P("src/a.txt"), "a");
-    EXPECT_THROW(ZipUtil::PackFile(P("src/a.txt").string(), P("f.zip").string(), {}, {}, 10, std::nullopt),
-        std::runtime_error);
+    EXPECT_THROW(
+        ZipUtil::PackFile(P("src/a.txt").string(), P("f.zip").string(), {}, {}, 10, std::nullopt), std::runtime_error);
     EXPECT_TRUE(fs::exists(P("f.zip")));
-    EXPECT_THROW(ZipUtil::PackDirectory(P("src").string(), P("d.zip").string(), {}, {}, -2, std::nullopt),
-        std::runtime_error);
+    EXPECT_THROW(
+        ZipUtil::PackDirectory(P("src").string(), P("d.zip").string(), {}, {}, -2, std::nullopt), std::runtime_error);
     EXPECT_TRUE(fs::exists(P("d.zip")));
     ASSERT_EQ(errors.size(), 2u);
     EXPECT_EQ(errors[0].rfind(P("src/a.txt").string() + " PackFile fail!\nZip::ZipError: ", 0), 0u) << errors[0];
@@ -242,8 +243,9 @@ TEST_F(ZipUtilTest, MissingSourcesGiveTheirTexts)
     ZipUtil::PackFile(P("nope.txt").string(), P("a.zip").string(), {}, done, 6, std::nullopt);
     ZipUtil::PackDirectory(P("nodir").string(), P("b.zip").string(), {}, done, 6, std::nullopt);
     EXPECT_FALSE(completed);
-    EXPECT_EQ(errors, (std::vector<std::string> {"file to pack is not found!",
-                          "pack failed!\n" + P("nodir/").string() + " is not found!"}));
+    EXPECT_EQ(errors,
+        (std::vector<std::string> {
+            "file to pack is not found!", "pack failed!\n" + P("nodir/").string() + " is not found!"}));
     const std::string missing = "unpack failed!\n" + P("none.zip").string() + " is not found!";
     EXPECT_EQ(Unpack(P("dst"), P("none.zip")), missing);
     std::optional<std::string> listed;
@@ -256,8 +258,8 @@ TEST_F(ZipUtilTest, MissingSourcesGiveTheirTexts)
     EXPECT_FALSE(fs::exists(P("dst")));
     // A missing folder for the archive: PackFile fails without a log line.
     WriteFile(P("src.txt"), "x");
-    EXPECT_THROW(ZipUtil::PackFile(P("src.txt").string(), P("no/such/a.zip").string(), {}, {}, 6, std::nullopt),
-        std::exception);
+    EXPECT_THROW(
+        ZipUtil::PackFile(P("src.txt").string(), P("no/such/a.zip").string(), {}, {}, 6, std::nullopt), std::exception);
     EXPECT_EQ(errors.size(), 2u);
 }
 
@@ -267,8 +269,8 @@ TEST_F(ZipUtilTest, BackslashNamesUnpackIntoFoldersAndDirectoryEntriesCreateNoth
     EXPECT_EQ(Unpack(P("dst"), P("b.zip")), std::nullopt);
     EXPECT_EQ(ListAll(P("dst")), (std::vector<std::string> {"top", "top/mid", "top/mid/leaf.txt"}));
     EXPECT_EQ(ReadFile(P("dst/top/mid/leaf.txt")), "leaf");
-    EXPECT_EQ(*ZipUtil::GetFileList(P("b.zip").string(), {}, std::nullopt),
-        std::vector<std::string> {"top\\mid\\leaf.txt"});
+    EXPECT_EQ(
+        *ZipUtil::GetFileList(P("b.zip").string(), {}, std::nullopt), std::vector<std::string> {"top\\mid\\leaf.txt"});
 }
 
 TEST_F(ZipUtilTest, NamesWithoutTheFlagUseTheDefaultCodePage)

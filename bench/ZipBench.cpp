@@ -129,62 +129,61 @@ void Fresh(const fs::path& path)
     fs::remove_all(path);
 }
 
-void BM_UnpackFileAsync(benchmark::State& state)
+// Runs a job per iteration until its record is done, from a fresh output.
+template <class Start>
+void JobBench(benchmark::State& state, const fs::path& output, Start start)
 {
     Tree& tree = TreeOf(int(state.range(0)));
-    const fs::path dst = tree.dir.Path() / "ours";
     Growth growth;
     for (auto _ : state) {
         state.PauseTiming();
-        Fresh(dst);
+        Fresh(tree.dir.Path() / output);
         const Growth base = Now();
         state.ResumeTiming();
-        auto record = ZipUtil::UnpackFileAsync(dst.string(), tree.zip.string(), std::nullopt);
-        growth.Max(PollUntilEnded(*record, base));
+        growth.Max(PollUntilEnded(*start(tree), base));
     }
     Report(state, tree, &growth);
+}
+
+// Runs a shell command per iteration, from a fresh output.
+template <class Command>
+void CommandBench(benchmark::State& state, const fs::path& output, Command command)
+{
+    Tree& tree = TreeOf(int(state.range(0)));
+    for (auto _ : state) {
+        state.PauseTiming();
+        Fresh(tree.dir.Path() / output);
+        state.ResumeTiming();
+        if (Shell(command(tree, tree.dir.Path() / output)) != 0) state.SkipWithError("the command failed");
+    }
+    Report(state, tree);
+}
+
+void BM_UnpackFileAsync(benchmark::State& state)
+{
+    JobBench(state, "ours", [](const Tree& tree) {
+        return ZipUtil::UnpackFileAsync((tree.dir.Path() / "ours").string(), tree.zip.string(), std::nullopt);
+    });
 }
 
 void BM_UnzipCommand(benchmark::State& state)
 {
-    Tree& tree = TreeOf(int(state.range(0)));
-    const fs::path dst = tree.dir.Path() / "theirs";
-    for (auto _ : state) {
-        state.PauseTiming();
-        Fresh(dst);
-        state.ResumeTiming();
-        if (Shell("unzip -qq " + Quote(tree.zip) + " -d " + Quote(dst)) != 0) state.SkipWithError("unzip failed");
-    }
-    Report(state, tree);
+    CommandBench(state, "theirs",
+        [](const Tree& tree, const fs::path& out) { return "unzip -qq " + Quote(tree.zip) + " -d " + Quote(out); });
 }
 
 void BM_PackDirectoryAsync(benchmark::State& state)
 {
-    Tree& tree = TreeOf(int(state.range(0)));
-    const fs::path out = tree.dir.Path() / "ours.zip";
-    Growth growth;
-    for (auto _ : state) {
-        state.PauseTiming();
-        const Growth base = Now();
-        state.ResumeTiming();
-        auto record = ZipUtil::PackDirectoryAsync(tree.src.string(), out.string(), 6, std::nullopt);
-        growth.Max(PollUntilEnded(*record, base));
-    }
-    Report(state, tree, &growth);
+    JobBench(state, "ours.zip", [](const Tree& tree) {
+        return ZipUtil::PackDirectoryAsync(tree.src.string(), (tree.dir.Path() / "ours.zip").string(), 6, std::nullopt);
+    });
 }
 
 void BM_ZipCommand(benchmark::State& state)
 {
-    Tree& tree = TreeOf(int(state.range(0)));
-    const fs::path out = tree.dir.Path() / "theirs.zip";
-    for (auto _ : state) {
-        state.PauseTiming();
-        Fresh(out);
-        state.ResumeTiming();
-        if (Shell("cd " + Quote(tree.src) + " && zip -6 -qr " + Quote(out) + " .") != 0)
-            state.SkipWithError("zip failed");
-    }
-    Report(state, tree);
+    CommandBench(state, "theirs.zip", [](const Tree& tree, const fs::path& out) {
+        return "cd " + Quote(tree.src) + " && zip -6 -qr " + Quote(out) + " .";
+    });
 }
 
 void Sizes(benchmark::internal::Benchmark* b)

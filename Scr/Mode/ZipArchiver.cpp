@@ -121,16 +121,29 @@ int Level(int32_t packLevel)
     return packLevel == -1 ? ZipArchiver::kDefaultLevel : packLevel;
 }
 
-using Block = std::unique_ptr<char[]>;
+// Moves data from `read` to `write` in blocks through a buffer allocated for the call (not
+// cleared: every byte used is read into first), stopping between blocks when asked and reporting
+// the running count after each; returns that count.
+template <class Read, class Write>
+int64_t CopyBlocks(Read&& read, Write&& write, int64_t done, int64_t total, const Run& run)
+{
+    auto buffer = std::make_unique_for_overwrite<char[]>(kBlockSize);
+    while (size_t got = read(buffer.get(), kBlockSize)) {
+        run.Checkpoint();
+        write(buffer.get(), got);
+        done += int64_t(got);
+        run.Progress(done, total);
+    }
+    return done;
+}
 
-uint32_t Crc(const fs::path& path, const Block& buffer, const Run& run)
+uint32_t Crc(const fs::path& path, const Run& run)
 {
     File in = File::ReadOnly(path);
     uLong crc = crc32(0, nullptr, 0);
-    while (size_t got = in.Read(buffer.get(), kBlockSize)) {
-        run.Checkpoint();
-        crc = crc32(crc, reinterpret_cast<const Bytef*>(buffer.get()), uInt(got));
-    }
+    CopyBlocks([&](char* b, size_t n) { return in.Read(b, n); },
+        [&](const char* b, size_t n) { crc = crc32(crc, reinterpret_cast<const Bytef*>(b), uInt(n)); }, 0, 0,
+        Run {nullptr, run.stop});
     return uint32_t(crc);
 }
 
@@ -139,28 +152,35 @@ uint32_t Crc(const fs::path& path, const Block& buffer, const Run& run)
 int64_t PackEntry(Zip::ZipWriter& writer, const fs::path& source, const std::string& name, int64_t done, int64_t total,
     const Run& run)
 {
-    // Allocated per file, as a block, not cleared: every byte used is read into first.
-    auto buffer = std::make_unique_for_overwrite<char[]>(kBlockSize);
     const uint64_t size = fs::file_size(source);
-    const uint32_t crc = writer.Encrypting() ? Crc(source, buffer, run) : 0;
+    const uint32_t crc = writer.Encrypting() ? Crc(source, run) : 0;
     File in = File::ReadOnly(source);
     writer.Begin({name, std::time(nullptr), size, crc});
-    while (size_t got = in.Read(buffer.get(), kBlockSize)) {
-        run.Checkpoint();
-        writer.Write(buffer.get(), got);
-        done += int64_t(got);
-        run.Progress(done, total);
-    }
+    done = CopyBlocks([&](char* b, size_t n) { return in.Read(b, n); },
+        [&](const char* b, size_t n) { writer.Write(b, n); }, done, total, run);
     writer.End();
     in.Close();
     return done;
 }
 
-// The archive stream with the level checked and the password set before the first entry.
-void Configure(Zip::ZipWriter& writer, int32_t packLevel, const ZipArchiver::Passwd& passwd)
+// Checks the level and sets the password before the first entry, writes the entries and closes
+// the archive. A failure is logged after `logPrefix` with its full text and rethrown with its
+// message; the archive is closed by its owner as the failure passes.
+template <class Entries>
+void PackInto(Zip::ZipWriter& writer, int32_t packLevel, const ZipArchiver::Passwd& passwd,
+    const std::string& logPrefix, Entries entries)
 {
-    writer.SetLevel(Level(packLevel));
-    if (passwd) writer.SetPassword(*passwd);
+    try {
+        writer.SetLevel(Level(packLevel));
+        if (passwd) writer.SetPassword(*passwd);
+        entries();
+        writer.Close();
+    } catch (const Cancelled&) {
+        throw;
+    } catch (const std::exception& e) {
+        Engine::Debug::LogError(logPrefix + ZipArchiver::FullText(e));
+        throw std::runtime_error(e.what());
+    }
 }
 
 int64_t FileLength(const fs::path& file)
@@ -206,17 +226,8 @@ void ZipArchiver::PackFile(
     if (!fs::is_regular_file(file)) throw NotFound(ZipArchiver::kFileNotFound);
     Zip::ZipWriter writer(zip);
     File::ReadOnly(file).Close();
-    try {
-        Configure(writer, packLevel, passwd);
-        const int64_t total = int64_t(fs::file_size(file));
-        PackEntry(writer, file, fs::path(file).filename().string(), 0, total, run);
-        writer.Close();
-    } catch (const Cancelled&) {
-        throw;
-    } catch (const std::exception& e) {
-        Engine::Debug::LogError(file + ZipArchiver::kPackFileFail + ZipArchiver::FullText(e));
-        throw std::runtime_error(e.what());
-    }
+    PackInto(writer, packLevel, passwd, file + kPackFileFail,
+        [&] { PackEntry(writer, file, fs::path(file).filename().string(), 0, FileLength(file), run); });
 }
 
 void ZipArchiver::PackDirectory(
@@ -232,20 +243,13 @@ void ZipArchiver::PackDirectory(
     WalkSorted(folder, "", archive, [&](const fs::path& file, const std::string&) { total += FileLength(file); });
     fs::remove(archive);
     Zip::ZipWriter writer(archive);
-    try {
-        Configure(writer, packLevel, passwd);
+    PackInto(writer, packLevel, passwd, folder + kPackDirectoryFail, [&] {
         int64_t done = 0;
         WalkSorted(folder, "", archive, [&](const fs::path& file, const std::string& name) {
             if (name.ends_with(".meta") || name.ends_with(".manifest")) return;
             done = PackEntry(writer, file, name, done, total, run);
         });
-        writer.Close();
-    } catch (const Cancelled&) {
-        throw;
-    } catch (const std::exception& e) {
-        Engine::Debug::LogError(folder + ZipArchiver::kPackDirectoryFail + ZipArchiver::FullText(e));
-        throw std::runtime_error(e.what());
-    }
+    });
 }
 
 namespace {
@@ -297,14 +301,9 @@ void ZipArchiver::Unpack(const std::string& folderArg, const std::string& zip, c
             if (entry.hasNul) ZipTarget::Components(entry.stored); // refuses it
             const auto parts = ZipTarget::Components(entry.name);
             File out = CreateWithRetry(target, parts, run);
-            auto buffer = std::make_unique_for_overwrite<char[]>(kBlockSize);
             reader.Open();
-            while (size_t got = reader.Read(buffer.get(), kBlockSize)) {
-                run.Checkpoint();
-                out.Write(buffer.get(), got);
-                done += int64_t(got);
-                run.Progress(done, total);
-            }
+            done = CopyBlocks([&](char* b, size_t n) { return reader.Read(b, n); },
+                [&](const char* b, size_t n) { out.Write(b, n); }, done, total, run);
             out.Close();
         }
         reader.Close();

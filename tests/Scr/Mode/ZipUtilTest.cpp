@@ -285,7 +285,7 @@ TEST_F(ZipUtilTest, NamesWithoutTheFlagUseTheDefaultCodePage)
     EXPECT_EQ(*list, (std::vector<std::string> {"中文.txt", "标志.txt"}));
     // Read as UTF-8, the same bytes are not text: they become U+FFFD, not a crash.
     EXPECT_EQ(Unpack(P("dst2"), P("g.zip")), std::nullopt);
-    EXPECT_TRUE(fs::exists(P("dst2/\uFFFD\uFFFD\uFFFD\uFFFD.txt")) || ReadTree(P("dst2")).size() == 2);
+    EXPECT_TRUE(fs::exists(P("dst2/\uFFFD\uFFFD\uFFFD\uFFFD.txt")));
 }
 
 } // namespace

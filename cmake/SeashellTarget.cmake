@@ -1,7 +1,15 @@
 # Flags for the project's own targets: strict warnings, and the sanitizers in the test build.
+if(SEASHELL_SANITIZE AND SEASHELL_TSAN)
+  message(FATAL_ERROR "SEASHELL_SANITIZE and SEASHELL_TSAN go in separate builds")
+endif()
 if(SEASHELL_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined -O1)
   add_link_options(-fsanitize=address,undefined)
+endif()
+if(SEASHELL_TSAN)
+  # asio's handler fences are not modelled by the sanitizer; GCC warns about each one.
+  add_compile_options(-fsanitize=thread -fno-omit-frame-pointer -O1 $<$<CXX_COMPILER_ID:GNU>:-Wno-tsan>)
+  add_link_options(-fsanitize=thread)
 endif()
 
 if(SEASHELL_FUZZ)

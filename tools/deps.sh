@@ -5,11 +5,12 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config
   libluajit-5.1-dev lua-lpeg-dev lua-socket-dev
-  libasio-dev libzip-dev zlib1g-dev libbz2-dev libssl-dev libcurl4-openssl-dev
+  libasio-dev libzip-dev libminizip-dev zlib1g-dev libbz2-dev libssl-dev libcurl4-openssl-dev
   libicu-dev nlohmann-json3-dev libglm-dev libprotobuf-dev protobuf-compiler robin-map-dev
   locales
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-dev
+  zip unzip
   ca-certificates
 )
 

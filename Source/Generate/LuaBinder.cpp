@@ -43,6 +43,7 @@
 #include "SDK/Skeleton/SkeletonTypes.h"
 #include "SDK/Voice/VoiceTypes.h"
 #include "Source/Generate/AstarWrap.h"
+#include "Source/Generate/AsyncArgsWrap.h"
 #include "Source/Generate/AudioManagerWrap.h"
 #include "Source/Generate/BehaviourScriptWrap.h"
 #include "Source/Generate/CRC16Wrap.h"
@@ -78,6 +79,7 @@
 #include "Source/Generate/ZQByteArrayWrap.h"
 #include "Source/Generate/ZQPathWrap.h"
 #include "Source/Generate/ZQSocketWrap.h"
+#include "Source/Generate/ZipUtilWrap.h"
 
 #include <string>
 
@@ -142,7 +144,7 @@ const Row kTree[] = {
     {K::Enum, "Space"},
     {K::StaticLib, "Resources"},
     {K::StaticLib, "LuaProfiler"},
-    {K::Wrapped, "AsyncArgs"},
+    {K::Wrapped, "AsyncArgs", nullptr, &AsyncArgsWrap::Register},
     {K::Wrapped, "HpHleper"},
     {K::Wrapped, "AssetLoader"},
     {K::Wrapped, "Astar", nullptr, &AstarWrap::Register},
@@ -159,7 +161,7 @@ const Row kTree[] = {
     {K::Wrapped, "PathPoint", nullptr, &PathPointWrap::Register},
     {K::Wrapped, "Point", nullptr, &PointWrap::Register},
     {K::Wrapped, "SeagullList"},
-    {K::Wrapped, "ZipUtil"},
+    {K::Wrapped, "ZipUtil", nullptr, &ZipUtilWrap::Register},
     {K::Wrapped, "Config", nullptr, &ConfigWrap::Register},
     {K::Wrapped, "AudioManager", nullptr, &AudioManagerWrap::Register},
     {K::Wrapped, "LoginManager", nullptr, &LoginManagerWrap::Register},

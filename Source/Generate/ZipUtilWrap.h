@@ -1,0 +1,11 @@
+#pragma once
+// The scripts' view of the zip archiver.
+
+namespace Lua {
+class LuaRegistrar;
+}
+
+class ZipUtilWrap {
+public:
+    static void Register(Lua::LuaRegistrar& R);
+};

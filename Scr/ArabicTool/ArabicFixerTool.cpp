@@ -1,0 +1,215 @@
+#include "Scr/ArabicTool/ArabicFixerTool.h"
+
+#include "Scr/ArabicTool/ArabicTable.h"
+
+#include <unicode/uchar.h>
+
+#include <algorithm>
+#include <string_view>
+
+namespace ArabicTool {
+namespace {
+
+constexpr char16_t kHole = 0xFFFF;
+constexpr char16_t kIsolatedHamza = 0xFE80;
+constexpr char16_t kIsolatedLam = 0xFEDD;
+
+// Removed before shaping; only the first nine are recorded for putting back.
+constexpr std::u16string_view kMarks = u"\u064B\u064C\u064D\u064E\u064F\u0650\u0651\u0652\u0653\uFC60\uFC61\uFC62";
+constexpr char16_t kFirstRecordedMark = 0x064B;
+constexpr char16_t kLastRecordedMark = 0x0653;
+
+// Isolated forms of the letters that never join the letter after them. Teh marbuta belongs here: it
+// has no initial or medial form.
+constexpr std::u16string_view kNonJoining =
+    u"\uFE80\uFE81\uFE83\uFE85\uFE87\uFE8D\uFEA9\uFEAB\uFEAD\uFEAF\uFB8A\uFEED\uFE93";
+
+// Lam followed by one of these alefs: the ligature's isolated form minus two.
+struct LamAlef {
+    char16_t alef;
+    char16_t ligature;
+};
+constexpr LamAlef kLamAlefs[] = {{0xFE81, 0xFEF3}, {0xFE83, 0xFEF5}, {0xFE87, 0xFEF7}, {0xFE8D, 0xFEF9}};
+
+// Isolated forms outside U+FE70..U+FEFF that the shaping steps from.
+constexpr std::u16string_view kExtendedForms = u"\uFB56\uFB7A\uFB8A\uFB8E\uFB92\uFBFC";
+
+bool Has(std::u16string_view set, char16_t c) { return set.find(c) != std::u16string_view::npos; }
+
+uint32_t Category(char16_t c) { return U_GET_GC_MASK(UChar32(c)); }
+bool IsPunctuation(char16_t c) { return Category(c) & U_GC_P_MASK; }
+bool IsNumber(char16_t c) { return Category(c) & U_GC_N_MASK; }
+bool IsSymbol(char16_t c) { return Category(c) & U_GC_S_MASK; }
+bool IsCased(char16_t c) { return Category(c) & (U_GC_LL_MASK | U_GC_LU_MASK); }
+bool IsNonJoining(char16_t c) { return Has(kNonJoining, c); }
+
+char16_t Mirror(char16_t c)
+{
+    constexpr std::u16string_view from = u"()<>[]", to = u")(><][";
+    const auto at = from.find(c);
+    return at == std::u16string_view::npos ? c : to[at];
+}
+
+} // namespace
+
+std::u16string ArabicFixerTool::RemoveTashkeel(std::u16string_view str, std::vector<TashkeelLocation>& tashkeelLocation)
+{
+    tashkeelLocation.clear();
+    std::u16string letters;
+    letters.reserve(str.size());
+    for (size_t i = 0; i < str.size(); ++i) {
+        const char16_t c = str[i];
+        if (c >= kFirstRecordedMark && c <= kLastRecordedMark)
+            tashkeelLocation.push_back({c, int32_t(i)});
+        if (!Has(kMarks, c))
+            letters.push_back(c);
+    }
+    return letters;
+}
+
+std::u16string ArabicFixerTool::ReturnTashkeel(
+    std::u16string_view letters, const std::vector<TashkeelLocation>& tashkeelLocation)
+{
+    std::u16string out;
+    out.reserve(letters.size() + tashkeelLocation.size());
+    // Marks stand at ascending positions, so one pass in list order puts back every mark due here. A
+    // mark before the first letter is put back there too.
+    auto putDue = [&] {
+        for (const auto& mark : tashkeelLocation)
+            if (size_t(mark.position) == out.size())
+                out.push_back(mark.tashkeel);
+    };
+    putDue();
+    for (const char16_t letter : letters) {
+        out.push_back(letter);
+        putDue();
+    }
+    return out;
+}
+
+bool ArabicFixerTool::IsIgnoredCharacter(char16_t ch)
+{
+    if (IsPunctuation(ch) || IsNumber(ch) || IsCased(ch) || IsSymbol(ch))
+        return true;
+    const bool presentationForm = (ch >= 0xFE70 && ch <= 0xFEFF) || Has(kExtendedForms, ch);
+    return !presentationForm;
+}
+
+bool ArabicFixerTool::IsMiddleLetter(std::u16string_view letters, int32_t index)
+{
+    if (index <= 0 || size_t(index) + 1 >= letters.size())
+        return false;
+    const char16_t letter = letters[size_t(index)], prev = letters[size_t(index) - 1], next = letters[size_t(index) + 1];
+    return !IsNonJoining(letter) && !IsNonJoining(prev) && !IsPunctuation(prev) && !Has(u" <>*", prev) &&
+           !Has(u"\r ", next) && next != kIsolatedHamza && !IsNumber(next) && !IsSymbol(next) && !IsPunctuation(next);
+}
+
+bool ArabicFixerTool::IsFinishingLetter(std::u16string_view letters, int32_t index)
+{
+    if (index <= 0 || size_t(index) >= letters.size())
+        return false;
+    const char16_t letter = letters[size_t(index)], prev = letters[size_t(index) - 1];
+    return !IsNonJoining(prev) && !IsPunctuation(prev) && !Has(u" <>", prev) && letter != u' ' &&
+           letter != kIsolatedHamza;
+}
+
+bool ArabicFixerTool::IsLeadingLetter(std::u16string_view letters, int32_t index)
+{
+    if (index < 0 || size_t(index) + 1 >= letters.size())
+        return false;
+    const char16_t letter = letters[size_t(index)], next = letters[size_t(index) + 1];
+    const bool prevJoins = index > 0 && [&] {
+        const char16_t prev = letters[size_t(index) - 1];
+        return !IsNonJoining(prev) && !IsPunctuation(prev) && !Has(u" *A<>", prev);
+    }();
+    return !prevJoins && !IsNonJoining(letter) && letter != u' ' && next != u' ' && next != kIsolatedHamza &&
+           !IsPunctuation(next) && !IsNumber(next) && !IsSymbol(next) && !IsCased(next);
+}
+
+std::u16string ArabicFixerTool::FixLine(std::u16string_view str, bool rtl)
+{
+    std::vector<TashkeelLocation> marks;
+    const std::u16string base = RemoveTashkeel(str, marks);
+    const auto& table = ArabicTable::ArabicMapper();
+    std::u16string origin(base.size(), 0), final(base);
+    for (size_t i = 0; i < base.size(); ++i)
+        origin[i] = char16_t(table.Convert(base[i]));
+
+    const size_t n = base.size();
+    for (size_t i = 0; i < n; ++i) {
+        bool skipAlef = false;
+        if (origin[i] == kIsolatedLam && i + 1 < n) {
+            for (const auto& pair : kLamAlefs) {
+                if (origin[i + 1] == pair.alef) {
+                    origin[i] = pair.ligature;
+                    final[i + 1] = kHole;
+                    skipAlef = true;
+                    break;
+                }
+            }
+        }
+        // Only letters the table converted are shaped: a byte-order mark or a text already in
+        // presentation forms stays as it is.
+        if (origin[i] != base[i] && !IsIgnoredCharacter(origin[i])) {
+            const auto at = int32_t(i);
+            if (IsMiddleLetter(origin, at))
+                final[i] = char16_t(origin[i] + 3);
+            else if (IsFinishingLetter(origin, at))
+                final[i] = char16_t(origin[i] + 1);
+            else if (IsLeadingLetter(origin, at))
+                final[i] = char16_t(origin[i] + 2);
+            else if (skipAlef)
+                final[i] = char16_t(origin[i] + 2); // the ligature stands alone rather than losing its alef
+        }
+        if (skipAlef)
+            ++i;
+        if (useHinduNumbers && i < n && origin[i] >= u'0' && origin[i] <= u'9')
+            final[i] = char16_t(0x0660 + (origin[i] - u'0'));
+    }
+    if (showTashkeel)
+        final = ReturnTashkeel(final, marks);
+
+    std::u16string out, pending;
+    out.reserve(final.size());
+    auto flush = [&] {
+        if (rtl)
+            out.append(pending.rbegin(), pending.rend());
+        else
+            out += pending;
+        pending.clear();
+    };
+    // Direct appends flush the pending run first, so that without right-to-left ordering a text comes
+    // back in its own order.
+    auto appendDirect = [&](char16_t c) {
+        flush();
+        out.push_back(c);
+    };
+    const size_t last = final.empty() ? 0 : final.size() - 1;
+    for (size_t i = final.size(); i-- > 0;) {
+        const char16_t c = final[i];
+        const bool inner = i > 0 && i < last;
+        if (IsPunctuation(c) && inner && (IsPunctuation(final[i - 1]) || IsPunctuation(final[i + 1]))) {
+            appendDirect(Mirror(c));
+        } else if (c == u' ' && inner && (IsCased(final[i - 1]) || IsNumber(final[i - 1])) &&
+                   (IsCased(final[i + 1]) || IsNumber(final[i + 1]))) {
+            pending.push_back(c);
+        } else if (IsNumber(c) || IsCased(c) || IsSymbol(c) || IsPunctuation(c)) {
+            if (c == u'[' || c == u']')
+                appendDirect(Mirror(c));
+            else
+                pending.push_back(Mirror(c));
+        } else if (c >= 0xD800 && c <= 0xDFFF) {
+            pending.push_back(c);
+        } else {
+            flush();
+            if (c != kHole)
+                out.push_back(c);
+        }
+    }
+    flush();
+    if (!rtl)
+        std::reverse(out.begin(), out.end());
+    return out;
+}
+
+} // namespace ArabicTool

@@ -34,14 +34,35 @@ constexpr LamAlef kLamAlefs[] = {{0xFE81, 0xFEF3}, {0xFE83, 0xFEF5}, {0xFE87, 0x
 // Isolated forms outside U+FE70..U+FEFF that the shaping steps from.
 constexpr std::u16string_view kExtendedForms = u"\uFB56\uFB7A\uFB8A\uFB8E\uFB92\uFBFC";
 
-bool Has(std::u16string_view set, char16_t c) { return set.find(c) != std::u16string_view::npos; }
+bool Has(std::u16string_view set, char16_t c)
+{
+    return set.find(c) != std::u16string_view::npos;
+}
 
-uint32_t Category(char16_t c) { return U_GET_GC_MASK(UChar32(c)); }
-bool IsPunctuation(char16_t c) { return Category(c) & U_GC_P_MASK; }
-bool IsNumber(char16_t c) { return Category(c) & U_GC_N_MASK; }
-bool IsSymbol(char16_t c) { return Category(c) & U_GC_S_MASK; }
-bool IsCased(char16_t c) { return Category(c) & (U_GC_LL_MASK | U_GC_LU_MASK); }
-bool IsNonJoining(char16_t c) { return Has(kNonJoining, c); }
+uint32_t Category(char16_t c)
+{
+    return U_GET_GC_MASK(UChar32(c));
+}
+bool IsPunctuation(char16_t c)
+{
+    return Category(c) & U_GC_P_MASK;
+}
+bool IsNumber(char16_t c)
+{
+    return Category(c) & U_GC_N_MASK;
+}
+bool IsSymbol(char16_t c)
+{
+    return Category(c) & U_GC_S_MASK;
+}
+bool IsCased(char16_t c)
+{
+    return Category(c) & (U_GC_LL_MASK | U_GC_LU_MASK);
+}
+bool IsNonJoining(char16_t c)
+{
+    return Has(kNonJoining, c);
+}
 
 char16_t Mirror(char16_t c)
 {
@@ -59,10 +80,8 @@ std::u16string ArabicFixerTool::RemoveTashkeel(std::u16string_view str, std::vec
     letters.reserve(str.size());
     for (size_t i = 0; i < str.size(); ++i) {
         const char16_t c = str[i];
-        if (c >= kFirstRecordedMark && c <= kLastRecordedMark)
-            tashkeelLocation.push_back({c, int32_t(i)});
-        if (!Has(kMarks, c))
-            letters.push_back(c);
+        if (c >= kFirstRecordedMark && c <= kLastRecordedMark) tashkeelLocation.push_back({c, int32_t(i)});
+        if (!Has(kMarks, c)) letters.push_back(c);
     }
     return letters;
 }
@@ -76,8 +95,7 @@ std::u16string ArabicFixerTool::ReturnTashkeel(
     // mark before the first letter is put back there too.
     auto putDue = [&] {
         for (const auto& mark : tashkeelLocation)
-            if (size_t(mark.position) == out.size())
-                out.push_back(mark.tashkeel);
+            if (size_t(mark.position) == out.size()) out.push_back(mark.tashkeel);
     };
     putDue();
     for (const char16_t letter : letters) {
@@ -89,41 +107,38 @@ std::u16string ArabicFixerTool::ReturnTashkeel(
 
 bool ArabicFixerTool::IsIgnoredCharacter(char16_t ch)
 {
-    if (IsPunctuation(ch) || IsNumber(ch) || IsCased(ch) || IsSymbol(ch))
-        return true;
+    if (IsPunctuation(ch) || IsNumber(ch) || IsCased(ch) || IsSymbol(ch)) return true;
     const bool presentationForm = (ch >= 0xFE70 && ch <= 0xFEFF) || Has(kExtendedForms, ch);
     return !presentationForm;
 }
 
 bool ArabicFixerTool::IsMiddleLetter(std::u16string_view letters, int32_t index)
 {
-    if (index <= 0 || size_t(index) + 1 >= letters.size())
-        return false;
-    const char16_t letter = letters[size_t(index)], prev = letters[size_t(index) - 1], next = letters[size_t(index) + 1];
+    if (index <= 0 || size_t(index) + 1 >= letters.size()) return false;
+    const char16_t letter = letters[size_t(index)], prev = letters[size_t(index) - 1],
+                   next = letters[size_t(index) + 1];
     return !IsNonJoining(letter) && !IsNonJoining(prev) && !IsPunctuation(prev) && !Has(u" <>*", prev) &&
-           !Has(u"\r ", next) && next != kIsolatedHamza && !IsNumber(next) && !IsSymbol(next) && !IsPunctuation(next);
+        !Has(u"\r ", next) && next != kIsolatedHamza && !IsNumber(next) && !IsSymbol(next) && !IsPunctuation(next);
 }
 
 bool ArabicFixerTool::IsFinishingLetter(std::u16string_view letters, int32_t index)
 {
-    if (index <= 0 || size_t(index) >= letters.size())
-        return false;
+    if (index <= 0 || size_t(index) >= letters.size()) return false;
     const char16_t letter = letters[size_t(index)], prev = letters[size_t(index) - 1];
     return !IsNonJoining(prev) && !IsPunctuation(prev) && !Has(u" <>", prev) && letter != u' ' &&
-           letter != kIsolatedHamza;
+        letter != kIsolatedHamza;
 }
 
 bool ArabicFixerTool::IsLeadingLetter(std::u16string_view letters, int32_t index)
 {
-    if (index < 0 || size_t(index) + 1 >= letters.size())
-        return false;
+    if (index < 0 || size_t(index) + 1 >= letters.size()) return false;
     const char16_t letter = letters[size_t(index)], next = letters[size_t(index) + 1];
     const bool prevJoins = index > 0 && [&] {
         const char16_t prev = letters[size_t(index) - 1];
         return !IsNonJoining(prev) && !IsPunctuation(prev) && !Has(u" *A<>", prev);
     }();
     return !prevJoins && !IsNonJoining(letter) && letter != u' ' && next != u' ' && next != kIsolatedHamza &&
-           !IsPunctuation(next) && !IsNumber(next) && !IsSymbol(next) && !IsCased(next);
+        !IsPunctuation(next) && !IsNumber(next) && !IsSymbol(next) && !IsCased(next);
 }
 
 std::u16string ArabicFixerTool::FixLine(std::u16string_view str, bool rtl)
@@ -161,13 +176,11 @@ std::u16string ArabicFixerTool::FixLine(std::u16string_view str, bool rtl)
             else if (skipAlef)
                 final[i] = char16_t(origin[i] + 2); // the ligature stands alone rather than losing its alef
         }
-        if (skipAlef)
-            ++i;
+        if (skipAlef) ++i;
         if (useHinduNumbers && i < n && origin[i] >= u'0' && origin[i] <= u'9')
             final[i] = char16_t(0x0660 + (origin[i] - u'0'));
     }
-    if (showTashkeel)
-        final = ReturnTashkeel(final, marks);
+    if (showTashkeel) final = ReturnTashkeel(final, marks);
 
     std::u16string out, pending;
     out.reserve(final.size());
@@ -191,7 +204,7 @@ std::u16string ArabicFixerTool::FixLine(std::u16string_view str, bool rtl)
         if (IsPunctuation(c) && inner && (IsPunctuation(final[i - 1]) || IsPunctuation(final[i + 1]))) {
             appendDirect(Mirror(c));
         } else if (c == u' ' && inner && (IsCased(final[i - 1]) || IsNumber(final[i - 1])) &&
-                   (IsCased(final[i + 1]) || IsNumber(final[i + 1]))) {
+            (IsCased(final[i + 1]) || IsNumber(final[i + 1]))) {
             pending.push_back(c);
         } else if (IsNumber(c) || IsCased(c) || IsSymbol(c) || IsPunctuation(c)) {
             if (c == u'[' || c == u']')
@@ -202,13 +215,11 @@ std::u16string ArabicFixerTool::FixLine(std::u16string_view str, bool rtl)
             pending.push_back(c);
         } else {
             flush();
-            if (c != kHole)
-                out.push_back(c);
+            if (c != kHole) out.push_back(c);
         }
     }
     flush();
-    if (!rtl)
-        std::reverse(out.begin(), out.end());
+    if (!rtl) std::reverse(out.begin(), out.end());
     return out;
 }
 

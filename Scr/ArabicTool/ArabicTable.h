@@ -23,7 +23,7 @@ private:
 
     // All known letters lie in the Arabic block, so a direct slot per code point serves as the table.
     static constexpr uint32_t kFirst = 0x0600;
-    std::array<int32_t, 0x100> forms{};
+    std::array<int32_t, 0x100> forms {};
 };
 
 } // namespace ArabicTool

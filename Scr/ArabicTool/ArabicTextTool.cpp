@@ -32,15 +32,24 @@ constexpr const char* kSwapTagSentencesFailed = "[ArabicTool]SwapTag exception w
 constexpr const char* kTooManyBlocks = "[ArabicTool]more than 1024 blocks";
 
 // The tool's diagnostics are warnings: an error logged in the login scene counts as a failure there.
-void Warn(const std::string& message) { Engine::Debug::LogWarning(message); }
-std::string Utf8(std::u16string_view units) { return TextEncoding::ToUtf8(units); }
+void Warn(const std::string& message)
+{
+    Engine::Debug::LogWarning(message);
+}
+std::string Utf8(std::u16string_view units)
+{
+    return TextEncoding::ToUtf8(units);
+}
 
 bool StartsWith(std::u16string_view text, size_t at, std::u16string_view prefix)
 {
     return text.size() >= at && text.substr(at).starts_with(prefix);
 }
 
-bool IsWhiteSpace(char16_t c) { return u_isUWhiteSpace(UChar32(c)); }
+bool IsWhiteSpace(char16_t c)
+{
+    return u_isUWhiteSpace(UChar32(c));
+}
 
 std::u16string_view TrimEnd(std::u16string_view text)
 {
@@ -50,19 +59,28 @@ std::u16string_view TrimEnd(std::u16string_view text)
     return text.substr(0, end);
 }
 
-bool IsArabicDigit(char16_t c) { return (c >= 0x0660 && c <= 0x0669) || (c >= 0x06F0 && c <= 0x06F9); }
+bool IsArabicDigit(char16_t c)
+{
+    return (c >= 0x0660 && c <= 0x0669) || (c >= 0x06F0 && c <= 0x06F9);
+}
 
 } // namespace
 
 bool ArabicTextTool::IsArabicChar(char16_t code)
 {
     return (code >= 0x0600 && code <= 0x06FF) || (code >= 0x0750 && code <= 0x077F) ||
-           (code >= 0xFB50 && code <= 0xFDFF) || (code >= 0xFE70 && code <= 0xFEFF);
+        (code >= 0xFB50 && code <= 0xFDFF) || (code >= 0xFE70 && code <= 0xFEFF);
 }
 
-bool ArabicTextTool::HasArabicChar(std::u16string_view str) { return std::any_of(str.begin(), str.end(), IsArabicChar); }
+bool ArabicTextTool::HasArabicChar(std::u16string_view str)
+{
+    return std::any_of(str.begin(), str.end(), IsArabicChar);
+}
 
-bool ArabicTextTool::HasArabicChar(std::string_view str) { return HasArabicChar(TextEncoding::ToUtf16(str)); }
+bool ArabicTextTool::HasArabicChar(std::string_view str)
+{
+    return HasArabicChar(TextEncoding::ToUtf16(str));
+}
 
 void ArabicTextTool::Init()
 {
@@ -77,12 +95,14 @@ void ArabicTextTool::Init()
 
 const std::vector<TagSt>& ArabicTextTool::TagList()
 {
-    if (!bIsInited)
-        Init();
+    if (!bIsInited) Init();
     return sTagList;
 }
 
-void ArabicTextTool::SetNewStringCapacity(int32_t capacity) { INIT_STRING_LENGTH = capacity; }
+void ArabicTextTool::SetNewStringCapacity(int32_t capacity)
+{
+    INIT_STRING_LENGTH = capacity;
+}
 
 bool ArabicTextTool::AddCustomTag(std::u16string_view startTag, std::u16string_view endTag)
 {
@@ -110,15 +130,12 @@ bool ArabicTextTool::FindNextTag(std::u16string_view str, int32_t startPos, TagS
     const auto& list = TagList();
     while (startPos >= 0 && size_t(startPos) < str.size()) {
         const size_t lt = str.find(u'<', size_t(startPos));
-        if (lt == std::u16string_view::npos)
-            return false;
+        if (lt == std::u16string_view::npos) return false;
         const size_t gt = str.find(u'>', lt);
-        if (gt == std::u16string_view::npos)
-            return false;
+        if (gt == std::u16string_view::npos) return false;
         for (const auto& tag : list) {
             const bool isStart = StartsWith(str, lt, tag.start);
-            if (!isStart && !StartsWith(str, lt, tag.end))
-                continue;
+            if (!isStart && !StartsWith(str, lt, tag.end)) continue;
             outTag.start = isStart ? std::u16string(str.substr(lt, gt - lt + 1)) : tag.start;
             tagType = isStart ? TagType::TAG_TYPE_START : TagType::TAG_TYPE_END;
             outTag.end = tag.end;
@@ -132,9 +149,15 @@ bool ArabicTextTool::FindNextTag(std::u16string_view str, int32_t startPos, TagS
     return false;
 }
 
-bool ArabicTextTool::IsAfterPunctuation(char16_t c) { return std::u16string_view(u"\"'):]}").find(c) != std::u16string_view::npos; }
+bool ArabicTextTool::IsAfterPunctuation(char16_t c)
+{
+    return std::u16string_view(u"\"'):]}").find(c) != std::u16string_view::npos;
+}
 
-bool ArabicTextTool::IsBeforePunctuation(char16_t c) { return std::u16string_view(u"\"'([{").find(c) != std::u16string_view::npos; }
+bool ArabicTextTool::IsBeforePunctuation(char16_t c)
+{
+    return std::u16string_view(u"\"'([{").find(c) != std::u16string_view::npos;
+}
 
 char16_t ArabicTextTool::ConvertPunctuation(char16_t c)
 {
@@ -155,8 +178,7 @@ int32_t ArabicTextTool::GenerateBlockList(std::u16string_view text, bool link, b
     builder.clear();
     size_t count = 0;
     auto emit = [&] {
-        if (count == kMaxBlocks)
-            throw std::out_of_range(kTooManyBlocks);
+        if (count == kMaxBlocks) throw std::out_of_range(kTooManyBlocks);
         tmpStrArr[count++] = builder;
         builder.clear();
     };
@@ -175,32 +197,26 @@ int32_t ArabicTextTool::GenerateBlockList(std::u16string_view text, bool link, b
             arabic = spaceRunArabic;
         } else if (link && prev && IsAfterPunctuation(c)) {
             arabic = true;
-            if (convert)
-                c = ConvertPunctuation(c);
+            if (convert) c = ConvertPunctuation(c);
         } else if (link && IsBeforePunctuation(c) && i + 1 < text.size() && IsArabicChar(text[i + 1])) {
             arabic = true;
-            if (convert)
-                c = ConvertPunctuation(c);
+            if (convert) c = ConvertPunctuation(c);
         } else {
             arabic = IsArabicChar(c);
         }
-        if (arabic != prev && !builder.empty())
-            emit();
+        if (arabic != prev && !builder.empty()) emit();
         builder.push_back(c);
         prev = arabic;
-        if (c == u'\0')
-            break;
+        if (c == u'\0') break;
     }
-    if (!builder.empty())
-        emit();
+    if (!builder.empty()) emit();
     return int32_t(count);
 }
 
 std::u16string ArabicTextTool::Convert(std::u16string_view text)
 {
     tmpBuilder.clear();
-    if (text.empty() || !HasArabicChar(text))
-        return {};
+    if (text.empty() || !HasArabicChar(text)) return {};
     const int32_t count = GenerateBlockList(text, false, false);
     for (int32_t i = 0; i < count; ++i) {
         const auto& block = tmpStrArr[size_t(i)];
@@ -214,8 +230,7 @@ std::u16string ArabicTextTool::Convert(std::u16string_view text)
 
 std::string ArabicTextTool::Convert(const std::optional<std::string>& text)
 {
-    if (!text)
-        return {};
+    if (!text) return {};
     return Utf8(Convert(std::u16string_view(TextEncoding::ToUtf16(*text))));
 }
 
@@ -226,23 +241,20 @@ std::vector<std::u16string> ArabicTextTool::GenerateSectionList(std::u16string_v
     size_t from = 0, search = 0;
     while (search < text.size()) {
         const size_t lt = text.find(u'<', search);
-        if (lt == std::u16string_view::npos)
-            break;
+        if (lt == std::u16string_view::npos) break;
         const size_t gt = text.find(u'>', lt);
-        const bool isTag = gt != std::u16string_view::npos && std::any_of(list.begin(), list.end(), [&](const TagSt& tag) {
-            return StartsWith(text, lt, tag.start) || StartsWith(text, lt, tag.end);
-        });
+        const bool isTag = gt != std::u16string_view::npos &&
+            std::any_of(list.begin(), list.end(),
+                [&](const TagSt& tag) { return StartsWith(text, lt, tag.start) || StartsWith(text, lt, tag.end); });
         if (!isTag) {
             search = lt + 1;
             continue;
         }
-        if (lt > from)
-            sections.emplace_back(text.substr(from, lt - from));
+        if (lt > from) sections.emplace_back(text.substr(from, lt - from));
         sections.emplace_back(text.substr(lt, gt - lt + 1));
         from = search = gt + 1;
     }
-    if (from < text.size())
-        sections.emplace_back(text.substr(from));
+    if (from < text.size()) sections.emplace_back(text.substr(from));
     return sections;
 }
 
@@ -260,7 +272,7 @@ bool ArabicTextTool::IsStartTag(std::u16string_view node)
 {
     const auto& list = TagList();
     return !node.empty() && node.find(u'>') == node.size() - 1 &&
-           std::any_of(list.begin(), list.end(), [&](const TagSt& tag) { return node.starts_with(tag.start); });
+        std::any_of(list.begin(), list.end(), [&](const TagSt& tag) { return node.starts_with(tag.start); });
 }
 
 bool ArabicTextTool::IsEndTag(std::u16string_view node)
@@ -293,15 +305,13 @@ std::vector<std::u16string> ArabicTextTool::GenerateSentenceListByNodeList(const
         while (k + 1 < count && IsEndTag(nodes[size_t(k + 1)]))
             ++k;
         builder = join(size_t(j + 1), size_t(k));
-        if (j > last)
-            sentences.push_back(join(size_t(last + 1), size_t(j)));
+        if (j > last) sentences.push_back(join(size_t(last + 1), size_t(j)));
         sentences.push_back(builder);
         builder.clear();
         last = k;
         i = k + 1;
     }
-    if (last < count - 1)
-        sentences.push_back(join(size_t(last + 1), size_t(count - 1)));
+    if (last < count - 1) sentences.push_back(join(size_t(last + 1), size_t(count - 1)));
     return sentences;
 }
 
@@ -321,8 +331,7 @@ void ArabicTextTool::PreDealTag(std::vector<std::u16string>& list)
             } else if (open.empty()) {
                 Warn(kEndWithoutStart);
             } else if (open.back().end == tag.end) {
-                if (size_t(open.back().line) < k)
-                    b.insert(0, open.back().start);
+                if (size_t(open.back().line) < k) b.insert(0, open.back().start);
                 open.pop_back();
             } else {
                 Warn(kStartNotMatchingEnd + Utf8(open.back().end));
@@ -330,14 +339,12 @@ void ArabicTextTool::PreDealTag(std::vector<std::u16string>& list)
         }
         std::u16string prefix, suffix;
         for (const auto& still : open)
-            if (size_t(still.line) < k)
-                prefix += still.start;
+            if (size_t(still.line) < k) prefix += still.start;
         for (auto it = open.rbegin(); it != open.rend(); ++it)
             suffix += it->end;
         list[k] = prefix + b + suffix;
     }
-    if (!open.empty())
-        Warn(kTagsUnmatched + std::to_string(open.size()));
+    if (!open.empty()) Warn(kTagsUnmatched + std::to_string(open.size()));
 }
 
 void ArabicTextTool::SwapTag(std::vector<std::u16string>& sections)
@@ -346,8 +353,7 @@ void ArabicTextTool::SwapTag(std::vector<std::u16string>& sections)
     for (size_t k = 0; k < sections.size(); ++k) {
         TagSt tag;
         TagType type = TagType::TAG_TYPE_UNKNOW;
-        if (!FindNextTag(sections[k], 0, tag, type))
-            continue;
+        if (!FindNextTag(sections[k], 0, tag, type)) continue;
         if (tag.pos > 0) {
             Warn(kSwapTagInBlock);
         } else if (type == TagType::TAG_TYPE_START) {
@@ -362,8 +368,7 @@ void ArabicTextTool::SwapTag(std::vector<std::u16string>& sections)
             Warn(kSwapStartNotMatchingEnd + Utf8(open.back().start) + "|" + Utf8(tag.start));
         }
     }
-    if (!open.empty())
-        Warn(kSwapTagsUnmatched + std::to_string(open.size()));
+    if (!open.empty()) Warn(kSwapTagsUnmatched + std::to_string(open.size()));
 }
 
 void ArabicTextTool::ReverseBlock(std::u16string& block)
@@ -388,8 +393,7 @@ std::u16string ArabicTextTool::ReverseSection(std::u16string_view section, bool 
     const int32_t count = GenerateBlockList(section, true, true);
     for (int32_t i = 0; i < count; ++i) {
         auto& block = tmpStrArr[size_t(i)];
-        if (HasArabicChar(block))
-            ReverseBlock(block);
+        if (HasArabicChar(block)) ReverseBlock(block);
         if (rtl)
             builder.insert(0, block);
         else
@@ -401,8 +405,7 @@ std::u16string ArabicTextTool::ReverseSection(std::u16string_view section, bool 
 std::u16string ArabicTextTool::DealSpacialLine(std::u16string_view text)
 {
     const std::u16string_view t = TrimEnd(text);
-    if (t.size() < 2 || t.back() != u'.')
-        return std::u16string(text);
+    if (t.size() < 2 || t.back() != u'.') return std::u16string(text);
     std::u16string number;
     bool pastSpace = false;
     size_t i = t.size() - 1;
@@ -411,19 +414,16 @@ std::u16string ArabicTextTool::DealSpacialLine(std::u16string_view text)
         if (c == u' ')
             pastSpace = true;
         else if (c >= u'0' && c <= u'9') {
-            if (!pastSpace)
-                number.insert(number.begin(), c);
+            if (!pastSpace) number.insert(number.begin(), c);
         } else
             break;
         --i;
     }
-    if (i == 0 || !IsArabicChar(t[i - 1]) || number.empty())
-        return std::u16string(text);
+    if (i == 0 || !IsArabicChar(t[i - 1]) || number.empty()) return std::u16string(text);
     const size_t p = text.rfind(number);
     const size_t w = text.size() - t.size();
     std::u16string out(text.substr(0, p));
-    if (w > 0)
-        out += text.substr(p + number.size() + 1, w);
+    if (w > 0) out += text.substr(p + number.size() + 1, w);
     out += u'.';
     out += number;
     return out;
@@ -436,8 +436,7 @@ std::u16string ArabicTextTool::Reverse(std::u16string_view text, std::span<const
     result.reserve(capacity);
     lineBuilder.reserve(capacity);
     sentenceBuilder.reserve(capacity);
-    if (text.empty() || lineinfo.empty())
-        return {};
+    if (text.empty() || lineinfo.empty()) return {};
 
     std::vector<std::u16string> lines;
     size_t start = 0;
@@ -450,13 +449,12 @@ std::u16string ArabicTextTool::Reverse(std::u16string_view text, std::span<const
         const size_t left = text.size() - start;
         if (l > left) {
             Warn(kLengthIsBig + std::to_string(length) + " text.Length:" + std::to_string(left) +
-                 " text total: " + std::to_string(text.size()));
+                " text total: " + std::to_string(text.size()));
             l = left;
         }
         std::u16string_view piece = text.substr(start, l);
         // The line feed that ends a line is dropped even on a blank line: the join adds it back once.
-        if (piece.ends_with(u'\n'))
-            piece.remove_suffix(1);
+        if (piece.ends_with(u'\n')) piece.remove_suffix(1);
         lines.emplace_back(piece);
         start += l;
     }
@@ -520,8 +518,7 @@ std::u16string ArabicTextTool::Reverse(std::u16string_view text, std::span<const
             prev = arabic;
         }
         std::u16string line = DealSpacialLine(lineBuilder);
-        if (lineinfo.size() > 1 && k + 1 < lines.size())
-            line += u'\n';
+        if (lineinfo.size() > 1 && k + 1 < lines.size()) line += u'\n';
         result += line;
     }
     return result;
@@ -552,8 +549,7 @@ std::string ArabicTextTool::ReverseOnly(std::string_view orgStr, std::string_vie
         int32_t length = 0;
         const auto [end, error] = std::from_chars(piece.data(), piece.data() + piece.size(), length);
         lengths.push_back(error == std::errc() && end == piece.data() + piece.size() ? length : 0);
-        if (bar == std::string_view::npos)
-            break;
+        if (bar == std::string_view::npos) break;
         start = bar + 1;
     }
     return Reverse(orgStr, lengths, true);

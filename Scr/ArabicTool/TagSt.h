@@ -11,7 +11,11 @@ namespace ArabicTool {
 struct TagSt {
     TagSt() = default;
     TagSt(std::u16string start, std::u16string end, int32_t pos, int32_t len, int32_t line)
-        : start(std::move(start)), end(std::move(end)), pos(pos), len(len), line(line)
+        : start(std::move(start))
+        , end(std::move(end))
+        , pos(pos)
+        , len(len)
+        , line(line)
     {
     }
 

@@ -72,8 +72,7 @@ TEST(ArabicDifferential, ShapingMatchesIcu)
             const char16_t letter = kSharedLetters[rng() % kSharedLetters.size()];
             marked += letter;
             plain += letter;
-            if (rng() % 4 == 0)
-                marked += kMarks[rng() % kMarks.size()];
+            if (rng() % 4 == 0) marked += kMarks[rng() % kMarks.size()];
         }
         const auto ours = Isolated(ArabicFixer::Fix(marked, false, false, false));
         const auto icu = Isolated(IcuShape(plain));
@@ -93,14 +92,13 @@ TEST(ArabicDifferential, ReorderingMatchesIcuBidi)
         std::u16string line;
         const int words = 1 + int(rng() % 8);
         for (int w = 0; w < words; ++w) {
-            if (w > 0)
-                line += u' ';
+            if (w > 0) line += u' ';
             const bool arabic = rng() % 2 == 0;
             const int length = 1 + int(rng() % 6);
             for (int i = 0; i < length; ++i)
                 line += arabic ? kSharedLetters[rng() % kSharedLetters.size()] : char16_t(u'a' + rng() % 26);
         }
-        const auto ours = ArabicTextTool::Reverse(line, std::vector<int32_t>{int32_t(line.size())}, true);
+        const auto ours = ArabicTextTool::Reverse(line, std::vector<int32_t> {int32_t(line.size())}, true);
         const auto icu = IcuVisual(line);
         if (ours != icu && ++mismatches <= 5)
             ADD_FAILURE() << "input " << testing::PrintToString(line) << " ours " << testing::PrintToString(ours)

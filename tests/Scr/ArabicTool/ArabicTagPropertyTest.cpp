@@ -80,10 +80,8 @@ TEST(ArabicTextTool, EveryPlainUnitOfALineSurvivesOnce)
         const auto t = RandomTaggedText(rng);
         std::vector<size_t> ends;
         for (const size_t cut : t.cuts)
-            if (rng() % 6 == 0)
-                ends.push_back(cut);
-        if (ends.empty() || ends.back() != t.text.size())
-            ends.push_back(t.text.size());
+            if (rng() % 6 == 0) ends.push_back(cut);
+        if (ends.empty() || ends.back() != t.text.size()) ends.push_back(t.text.size());
         std::vector<int32_t> lengths;
         std::vector<std::u16string_view> lines;
         size_t start = 0;
@@ -97,8 +95,7 @@ TEST(ArabicTextTool, EveryPlainUnitOfALineSurvivesOnce)
         for (size_t from = 0;;) {
             const size_t at = out.find(u'\n', from);
             outLines.push_back(std::u16string_view(out).substr(from, at == std::u16string::npos ? at : at - from));
-            if (at == std::u16string::npos)
-                break;
+            if (at == std::u16string::npos) break;
             from = at + 1;
         }
         SCOPED_TRACE(testing::PrintToString(t.text));

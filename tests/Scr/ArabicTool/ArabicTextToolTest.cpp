@@ -19,13 +19,15 @@ const std::u16string kA1Reversed = u"\u062A\u0628";
 const std::u16string kA2 = u"\u062C\u062D";
 const std::u16string kA2Reversed = u"\u062D\u062C";
 
-std::string U8(const std::u16string& units) { return TextEncoding::ToUtf8(units); }
+std::string U8(const std::u16string& units)
+{
+    return TextEncoding::ToUtf8(units);
+}
 
 bool Logged(const ArabicLog& log, const std::string& message)
 {
     for (const auto& [type, text] : log.messages)
-        if (text == message)
-            return type == Engine::LogType::Warning;
+        if (text == message) return type == Engine::LogType::Warning;
     return false;
 }
 
@@ -56,7 +58,8 @@ const ReverseCase kReverse[] = {
     {"empty text", u"", {3}, true, u""},
     {"no lengths", u"abc", {}, true, u""},
     {"latin kept", u"hello world", {11}, true, u"hello world"},
-    {"two Arabic sentences around a latin word", kA1 + u" abc " + kA2, {11}, true, kA2Reversed + u" abc " + kA1Reversed},
+    {"two Arabic sentences around a latin word", kA1 + u" abc " + kA2, {11}, true,
+        kA2Reversed + u" abc " + kA1Reversed},
     {"full stop to the front", kA1 + u" abc.", {7}, true, u".abc " + kA1Reversed},
     {"exclamation to the front, spaces exchanged", kA1 + u" hi! ", {7}, true, u" !hi " + kA1Reversed},
     {"lead and trail as trimmed", kA1 + u"\tabc", {6}, true, u"abc\t" + kA1Reversed},
@@ -92,15 +95,15 @@ TEST(ArabicTextTool, ReverseByLine)
         SCOPED_TRACE(c.name);
         EXPECT_EQ(ArabicTextTool::Reverse(c.in, c.lines, c.rtl), c.out);
     }
-    EXPECT_EQ(ArabicTextTool::Reverse(std::string("a"), std::vector<int32_t>{1}, true), "a");
+    EXPECT_EQ(ArabicTextTool::Reverse(std::string("a"), std::vector<int32_t> {1}, true), "a");
 }
 
 TEST(ArabicTextTool, OverlongAndNegativeLengths)
 {
     ArabicLog log;
-    EXPECT_EQ(ArabicTextTool::Reverse(u"abc", std::vector<int32_t>{2, 5}, true), u"ab\nc");
+    EXPECT_EQ(ArabicTextTool::Reverse(u"abc", std::vector<int32_t> {2, 5}, true), u"ab\nc");
     EXPECT_TRUE(Logged(log, "[ArabicTool]length is big:5 text.Length:1 text total: 3"));
-    EXPECT_EQ(ArabicTextTool::Reverse(u"abc", std::vector<int32_t>{-1, 3}, true), u"abc");
+    EXPECT_EQ(ArabicTextTool::Reverse(u"abc", std::vector<int32_t> {-1, 3}, true), u"abc");
     EXPECT_TRUE(Logged(log, "[ArabicTool]length is negative:-1"));
 }
 
@@ -110,7 +113,9 @@ TEST(ArabicTextTool, ReverseOnlyLineLengths)
     EXPECT_EQ(ArabicTextTool::ReverseOnly("<b>a\nb</b>"), "<b>a</b>\n<b>b</b>");
     EXPECT_EQ(ArabicTextTool::ReverseOnly("abcd", "2|x|2"), "ab\n\ncd");
     EXPECT_EQ(ArabicTextTool::ReverseOnly(U8(kA1 + u"ab"), "2|2"), U8(kA1Reversed + u"\nab"));
-    EXPECT_EQ(ArabicTextTool::ReverseString("ab\xD8\xA8"), "\xD8\xA8" "ba");
+    EXPECT_EQ(ArabicTextTool::ReverseString("ab\xD8\xA8"),
+        "\xD8\xA8"
+        "ba");
 }
 
 TEST(ArabicTextTool, TagBalanceDiagnostics)
@@ -126,7 +131,7 @@ TEST(ArabicTextTool, TagBalanceDiagnostics)
     };
     for (const auto& c : cases) {
         ArabicLog log;
-        ArabicTextTool::Reverse(c.in, std::vector<int32_t>{int32_t(c.in.size())}, true);
+        ArabicTextTool::Reverse(c.in, std::vector<int32_t> {int32_t(c.in.size())}, true);
         for (const auto& message : c.logs)
             EXPECT_TRUE(Logged(log, message)) << message;
     }
@@ -162,7 +167,7 @@ TEST(ArabicTextTool, CustomTags)
     ASSERT_GE(list.size(), 4u);
     EXPECT_EQ(list[0].start, u"<size=");
     EXPECT_EQ(list[3].end, u"</i>");
-    const std::vector<int32_t> lines{5, 5};
+    const std::vector<int32_t> lines {5, 5};
     EXPECT_EQ(ArabicTextTool::Reverse(u"<u>x\ny</u>", lines, true), u"<u>x\ny</u>");
     EXPECT_FALSE(ArabicTextTool::AddCustomTag(u"u>", u"</u>"));
     EXPECT_TRUE(Logged(log, "[ArabicTool]Wrong tag style."));
@@ -182,7 +187,7 @@ TEST(ArabicTextTool, BlockLimit)
         text += u"\u0628a";
     EXPECT_FALSE(ArabicTextTool::Convert(text).empty());
     EXPECT_THROW(ArabicTextTool::Convert(text + u"\u0628"), std::out_of_range);
-    EXPECT_THROW(ArabicTextTool::Reverse(text + u"\u0628", std::vector<int32_t>{1025}, true), std::out_of_range);
+    EXPECT_THROW(ArabicTextTool::Reverse(text + u"\u0628", std::vector<int32_t> {1025}, true), std::out_of_range);
 }
 
 TEST(ArabicTextTool, StringCapacity)
@@ -190,8 +195,8 @@ TEST(ArabicTextTool, StringCapacity)
     const int32_t before = ArabicTextTool::INIT_STRING_LENGTH;
     EXPECT_EQ(before, 128);
     ArabicTextTool::SetNewStringCapacity(-5);
-    EXPECT_EQ(ArabicTextTool::Reverse(u"ab", std::vector<int32_t>{2}, true), u"ab");
+    EXPECT_EQ(ArabicTextTool::Reverse(u"ab", std::vector<int32_t> {2}, true), u"ab");
     ArabicTextTool::SetNewStringCapacity(1 << 30);
-    EXPECT_EQ(ArabicTextTool::Reverse(u"ab", std::vector<int32_t>{2}, true), u"ab");
+    EXPECT_EQ(ArabicTextTool::Reverse(u"ab", std::vector<int32_t> {2}, true), u"ab");
     ArabicTextTool::SetNewStringCapacity(before);
 }

@@ -5,6 +5,8 @@
 #include <unicode/uchar.h>
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <string_view>
 
 namespace ArabicTool {
@@ -14,8 +16,8 @@ constexpr char16_t kHole = 0xFFFF;
 constexpr char16_t kIsolatedHamza = 0xFE80;
 constexpr char16_t kIsolatedLam = 0xFEDD;
 
-// Removed before shaping; only the first nine are recorded for putting back.
-constexpr std::u16string_view kMarks = u"\u064B\u064C\u064D\u064E\u064F\u0650\u0651\u0652\u0653\uFC60\uFC61\uFC62";
+// Removed before shaping: U+064B..U+0653 and U+FC60..U+FC62; only the first run is recorded for
+// putting back.
 constexpr char16_t kFirstRecordedMark = 0x064B;
 constexpr char16_t kLastRecordedMark = 0x0653;
 
@@ -39,9 +41,27 @@ bool Has(std::u16string_view set, char16_t c)
     return set.find(c) != std::u16string_view::npos;
 }
 
+// Per UTF-16 unit, looked up once since the line work asks several times per unit: the general
+// category in the low bits, and whether the unit is a non-joining isolated form or a presentation
+// form the shaping steps from.
+constexpr uint8_t kCategoryBits = 0x1F, kNonJoiningBit = 0x20, kPresentationBit = 0x40;
+
+std::array<uint8_t, 0x10000> UnitTable()
+{
+    std::array<uint8_t, 0x10000> units {};
+    for (uint32_t c = 0; c < units.size(); ++c) {
+        units[c] = uint8_t(u_charType(UChar32(c)));
+        if ((c >= 0xFE70 && c <= 0xFEFF) || kExtendedForms.find(char16_t(c)) != std::u16string_view::npos)
+            units[c] |= kPresentationBit;
+        if (kNonJoining.find(char16_t(c)) != std::u16string_view::npos) units[c] |= kNonJoiningBit;
+    }
+    return units;
+}
+const std::array<uint8_t, 0x10000> kUnits = UnitTable();
+
 uint32_t Category(char16_t c)
 {
-    return U_GET_GC_MASK(UChar32(c));
+    return U_MASK(kUnits[c] & kCategoryBits);
 }
 bool IsPunctuation(char16_t c)
 {
@@ -61,7 +81,11 @@ bool IsCased(char16_t c)
 }
 bool IsNonJoining(char16_t c)
 {
-    return Has(kNonJoining, c);
+    return kUnits[c] & kNonJoiningBit;
+}
+bool IsMark(char16_t c)
+{
+    return (c >= 0x064B && c <= 0x0653) || (c >= 0xFC60 && c <= 0xFC62);
 }
 
 char16_t Mirror(char16_t c)
@@ -81,7 +105,7 @@ std::u16string ArabicFixerTool::RemoveTashkeel(std::u16string_view str, std::vec
     for (size_t i = 0; i < str.size(); ++i) {
         const char16_t c = str[i];
         if (c >= kFirstRecordedMark && c <= kLastRecordedMark) tashkeelLocation.push_back({c, int32_t(i)});
-        if (!Has(kMarks, c)) letters.push_back(c);
+        if (!IsMark(c)) letters.push_back(c);
     }
     return letters;
 }
@@ -108,8 +132,7 @@ std::u16string ArabicFixerTool::ReturnTashkeel(
 bool ArabicFixerTool::IsIgnoredCharacter(char16_t ch)
 {
     if (IsPunctuation(ch) || IsNumber(ch) || IsCased(ch) || IsSymbol(ch)) return true;
-    const bool presentationForm = (ch >= 0xFE70 && ch <= 0xFEFF) || Has(kExtendedForms, ch);
-    return !presentationForm;
+    return !(kUnits[ch] & kPresentationBit);
 }
 
 bool ArabicFixerTool::IsMiddleLetter(std::u16string_view letters, int32_t index)
@@ -143,10 +166,13 @@ bool ArabicFixerTool::IsLeadingLetter(std::u16string_view letters, int32_t index
 
 std::u16string ArabicFixerTool::FixLine(std::u16string_view str, bool rtl)
 {
-    std::vector<TashkeelLocation> marks;
-    const std::u16string base = RemoveTashkeel(str, marks);
+    // Scratch reused by every line (main thread only), so shaping a text does not allocate per block.
+    static std::vector<TashkeelLocation> marks;
+    static std::u16string base, origin, final, pending;
+    base = RemoveTashkeel(str, marks);
     const auto& table = ArabicTable::ArabicMapper();
-    std::u16string origin(base.size(), 0), final(base);
+    origin.assign(base.size(), 0);
+    final = base;
     for (size_t i = 0; i < base.size(); ++i)
         origin[i] = char16_t(table.Convert(base[i]));
 
@@ -182,7 +208,8 @@ std::u16string ArabicFixerTool::FixLine(std::u16string_view str, bool rtl)
     }
     if (showTashkeel) final = ReturnTashkeel(final, marks);
 
-    std::u16string out, pending;
+    std::u16string out;
+    pending.clear();
     out.reserve(final.size());
     auto flush = [&] {
         if (rtl)

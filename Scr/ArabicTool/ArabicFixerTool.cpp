@@ -36,9 +36,13 @@ constexpr LamAlef kLamAlefs[] = {{0xFE81, 0xFEF3}, {0xFE83, 0xFEF5}, {0xFE87, 0x
 // Isolated forms outside U+FE70..U+FEFF that the shaping steps from.
 constexpr std::u16string_view kExtendedForms = u"\uFB56\uFB7A\uFB8A\uFB8E\uFB92\uFBFC";
 
-bool Has(std::u16string_view set, char16_t c)
+// Membership of a short literal set, unrolled (the terminating NUL is not a member).
+template <size_t N>
+bool OneOf(char16_t c, const char16_t (&set)[N])
 {
-    return set.find(c) != std::u16string_view::npos;
+    for (size_t k = 0; k + 1 < N; ++k)
+        if (c == set[k]) return true;
+    return false;
 }
 
 // Per UTF-16 unit, looked up once since the line work asks several times per unit: the general
@@ -140,15 +144,15 @@ bool ArabicFixerTool::IsMiddleLetter(std::u16string_view letters, int32_t index)
     if (index <= 0 || size_t(index) + 1 >= letters.size()) return false;
     const char16_t letter = letters[size_t(index)], prev = letters[size_t(index) - 1],
                    next = letters[size_t(index) + 1];
-    return !IsNonJoining(letter) && !IsNonJoining(prev) && !IsPunctuation(prev) && !Has(u" <>*", prev) &&
-        !Has(u"\r ", next) && next != kIsolatedHamza && !IsNumber(next) && !IsSymbol(next) && !IsPunctuation(next);
+    return !IsNonJoining(letter) && !IsNonJoining(prev) && !IsPunctuation(prev) && !OneOf(prev, u" <>*") &&
+        !OneOf(next, u"\r ") && next != kIsolatedHamza && !IsNumber(next) && !IsSymbol(next) && !IsPunctuation(next);
 }
 
 bool ArabicFixerTool::IsFinishingLetter(std::u16string_view letters, int32_t index)
 {
     if (index <= 0 || size_t(index) >= letters.size()) return false;
     const char16_t letter = letters[size_t(index)], prev = letters[size_t(index) - 1];
-    return !IsNonJoining(prev) && !IsPunctuation(prev) && !Has(u" <>", prev) && letter != u' ' &&
+    return !IsNonJoining(prev) && !IsPunctuation(prev) && !OneOf(prev, u" <>") && letter != u' ' &&
         letter != kIsolatedHamza;
 }
 
@@ -158,7 +162,7 @@ bool ArabicFixerTool::IsLeadingLetter(std::u16string_view letters, int32_t index
     const char16_t letter = letters[size_t(index)], next = letters[size_t(index) + 1];
     const bool prevJoins = index > 0 && [&] {
         const char16_t prev = letters[size_t(index) - 1];
-        return !IsNonJoining(prev) && !IsPunctuation(prev) && !Has(u" *A<>", prev);
+        return !IsNonJoining(prev) && !IsPunctuation(prev) && !OneOf(prev, u" *A<>");
     }();
     return !prevJoins && !IsNonJoining(letter) && letter != u' ' && next != u' ' && next != kIsolatedHamza &&
         !IsPunctuation(next) && !IsNumber(next) && !IsSymbol(next) && !IsCased(next);
@@ -212,6 +216,7 @@ std::u16string ArabicFixerTool::FixLine(std::u16string_view str, bool rtl)
     pending.clear();
     out.reserve(final.size());
     auto flush = [&] {
+        if (pending.empty()) return;
         if (rtl)
             out.append(pending.rbegin(), pending.rend());
         else
@@ -227,13 +232,14 @@ std::u16string ArabicFixerTool::FixLine(std::u16string_view str, bool rtl)
     const size_t last = final.empty() ? 0 : final.size() - 1;
     for (size_t i = final.size(); i-- > 0;) {
         const char16_t c = final[i];
+        const uint32_t category = Category(c);
         const bool inner = i > 0 && i < last;
-        if (IsPunctuation(c) && inner && (IsPunctuation(final[i - 1]) || IsPunctuation(final[i + 1]))) {
+        if ((category & U_GC_P_MASK) && inner && (IsPunctuation(final[i - 1]) || IsPunctuation(final[i + 1]))) {
             appendDirect(Mirror(c));
         } else if (c == u' ' && inner && (IsCased(final[i - 1]) || IsNumber(final[i - 1])) &&
             (IsCased(final[i + 1]) || IsNumber(final[i + 1]))) {
             pending.push_back(c);
-        } else if (IsNumber(c) || IsCased(c) || IsSymbol(c) || IsPunctuation(c)) {
+        } else if (category & (U_GC_N_MASK | U_GC_LL_MASK | U_GC_LU_MASK | U_GC_S_MASK | U_GC_P_MASK)) {
             if (c == u'[' || c == u']')
                 appendDirect(Mirror(c));
             else

@@ -174,20 +174,24 @@ bool ArabicTextTool::IsArabicCharAfterSpace(std::u16string_view text, size_t ind
 
 int32_t ArabicTextTool::GenerateBlockList(std::u16string_view text, bool link, bool convert)
 {
-    auto& builder = GenerateBlockListBuilder;
-    builder.clear();
-    size_t count = 0;
-    auto emit = [&] {
+    // Blocks are cut from the text itself, or from a copy in which the linked punctuation is mirrored.
+    const bool mirror = link && convert;
+    auto& mirrored = GenerateBlockListBuilder;
+    if (mirror) mirrored.assign(text);
+    const std::u16string_view source = mirror ? std::u16string_view(mirrored) : text;
+    size_t count = 0, blockStart = 0;
+    auto emit = [&](size_t end) {
         if (count == kMaxBlocks) throw std::out_of_range(kTooManyBlocks);
-        tmpStrArr[count++] = builder;
-        builder.clear();
+        tmpStrArr[count++].assign(source.substr(blockStart, end - blockStart));
+        blockStart = end;
     };
     bool prev = false;
     // A run of spaces shares one look-ahead: its answer holds until the run's end.
     size_t spaceRunEnd = 0;
     bool spaceRunArabic = false;
+    size_t end = text.size();
     for (size_t i = 0; i < text.size(); ++i) {
-        char16_t c = text[i];
+        const char16_t c = text[i];
         bool arabic;
         if (c == u' ') {
             if (i >= spaceRunEnd) {
@@ -197,19 +201,21 @@ int32_t ArabicTextTool::GenerateBlockList(std::u16string_view text, bool link, b
             arabic = spaceRunArabic;
         } else if (link && prev && IsAfterPunctuation(c)) {
             arabic = true;
-            if (convert) c = ConvertPunctuation(c);
+            if (mirror) mirrored[i] = ConvertPunctuation(c);
         } else if (link && IsBeforePunctuation(c) && i + 1 < text.size() && IsArabicChar(text[i + 1])) {
             arabic = true;
-            if (convert) c = ConvertPunctuation(c);
+            if (mirror) mirrored[i] = ConvertPunctuation(c);
         } else {
             arabic = IsArabicChar(c);
         }
-        if (arabic != prev && !builder.empty()) emit();
-        builder.push_back(c);
+        if (arabic != prev && i > blockStart) emit(i);
         prev = arabic;
-        if (c == u'\0') break;
+        if (c == u'\0') {
+            end = i + 1;
+            break;
+        }
     }
-    if (!builder.empty()) emit();
+    if (end > blockStart) emit(end);
     return int32_t(count);
 }
 

@@ -19,8 +19,9 @@ using namespace ArabicTool;
 
 namespace {
 
-// Letters on which the two agree in every position. Left out: U+0649, which the fonts here draw with
-// the Farsi yeh forms where ICU gives the alef maksura ones.
+// Letters on which the two agree in every position: the 41 of the table other than U+0649, which is
+// shaped here with the four Farsi yeh forms, where ICU joins it on the right only with the alef
+// maksura forms U+FEEF and U+FEF0.
 const std::u16string kSharedLetters = u"\u0621\u0622\u0623\u0624\u0625\u0626\u0627\u0628\u0629\u062A\u062B\u062C"
                                       u"\u062D\u062E\u062F\u0630\u0631\u0632\u0633\u0634\u0635\u0636\u0637\u0638"
                                       u"\u0639\u063A\u0641\u0642\u0643\u0644\u0645\u0646\u0647\u0648\u064A\u067E"

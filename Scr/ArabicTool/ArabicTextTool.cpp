@@ -110,7 +110,8 @@ bool ArabicTextTool::AddCustomTag(std::u16string_view startTag, std::u16string_v
         Warn(kWrongTagStyle);
         return false;
     }
-    auto& list = const_cast<std::vector<TagSt>&>(TagList());
+    TagList();
+    auto& list = sTagList;
     for (const auto& tag : list) {
         if (tag.end.find(endTag) != std::u16string::npos) {
             Warn(kEndTagExists);

@@ -77,6 +77,17 @@ const ReverseCase kReverse[] = {
 
 } // namespace
 
+TEST(ArabicTextTool, ArabicRanges)
+{
+    const std::pair<char16_t, bool> cases[] = {{0x05FF, false}, {0x0600, true}, {0x06FF, true}, {0x0700, false},
+        {0x074F, false}, {0x0750, true}, {0x077F, true}, {0x0780, false}, {0xFB4F, false}, {0xFB50, true},
+        {0xFDFF, true}, {0xFE00, false}, {0xFE6F, false}, {0xFE70, true}, {0xFEFF, true}, {0xFF00, false}};
+    for (const auto& [unit, arabic] : cases)
+        EXPECT_EQ(ArabicTextTool::IsArabicChar(unit), arabic) << int(unit);
+    EXPECT_TRUE(ArabicTextTool::HasArabicChar(std::string_view("a\xD8\xA8")));
+    EXPECT_FALSE(ArabicTextTool::HasArabicChar(std::string_view("abc")));
+}
+
 TEST(ArabicTextTool, ConvertShapesArabicRuns)
 {
     Engine::Player player;

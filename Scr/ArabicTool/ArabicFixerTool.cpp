@@ -94,9 +94,22 @@ bool IsMark(char16_t c)
 
 char16_t Mirror(char16_t c)
 {
-    constexpr std::u16string_view from = u"()<>[]", to = u")(><][";
-    const auto at = from.find(c);
-    return at == std::u16string_view::npos ? c : to[at];
+    switch (c) {
+    case u'(':
+        return u')';
+    case u')':
+        return u'(';
+    case u'<':
+        return u'>';
+    case u'>':
+        return u'<';
+    case u'[':
+        return u']';
+    case u']':
+        return u'[';
+    default:
+        return c;
+    }
 }
 
 } // namespace
@@ -213,18 +226,22 @@ std::u16string ArabicFixerTool::FixLine(std::u16string_view str, bool rtl)
     if (showTashkeel) final = ReturnTashkeel(final, marks);
 
     std::u16string out;
-    pending.clear();
     out.reserve(final.size());
+    if (!rtl) {
+        // In logical order the assembly below comes down to this: every unit lands in reverse order,
+        // direct or through a pending run flushed before the next direct append, and the whole is
+        // turned back; the brackets it swaps are the only units it changes, and holes drop out.
+        for (const char16_t c : final)
+            if (c != kHole) out.push_back(Mirror(c));
+        return out;
+    }
+    pending.clear();
     auto flush = [&] {
         if (pending.empty()) return;
-        if (rtl)
-            out.append(pending.rbegin(), pending.rend());
-        else
-            out += pending;
+        out.append(pending.rbegin(), pending.rend());
         pending.clear();
     };
-    // Direct appends flush the pending run first, so that without right-to-left ordering a text comes
-    // back in its own order.
+    // Direct appends flush the pending run first, which is what keeps the logical order above exact.
     auto appendDirect = [&](char16_t c) {
         flush();
         out.push_back(c);
@@ -252,7 +269,6 @@ std::u16string ArabicFixerTool::FixLine(std::u16string_view str, bool rtl)
         }
     }
     flush();
-    if (!rtl) std::reverse(out.begin(), out.end());
     return out;
 }
 

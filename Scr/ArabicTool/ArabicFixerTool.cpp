@@ -146,13 +146,16 @@ std::u16string ArabicFixerTool::ReturnTashkeel(
     return out;
 }
 
-bool ArabicFixerTool::IsIgnoredCharacter(char16_t ch)
+// The classification, inlined into the line work.
+namespace {
+
+[[gnu::always_inline]] inline bool TestIgnoredCharacter(char16_t ch)
 {
     if (IsPunctuation(ch) || IsNumber(ch) || IsCased(ch) || IsSymbol(ch)) return true;
     return !(kUnits[ch] & kPresentationBit);
 }
 
-bool ArabicFixerTool::IsMiddleLetter(std::u16string_view letters, int32_t index)
+[[gnu::always_inline]] inline bool TestMiddleLetter(std::u16string_view letters, int32_t index)
 {
     if (index <= 0 || size_t(index) + 1 >= letters.size()) return false;
     const char16_t letter = letters[size_t(index)], prev = letters[size_t(index) - 1],
@@ -161,7 +164,7 @@ bool ArabicFixerTool::IsMiddleLetter(std::u16string_view letters, int32_t index)
         !OneOf(next, u"\r ") && next != kIsolatedHamza && !IsNumber(next) && !IsSymbol(next) && !IsPunctuation(next);
 }
 
-bool ArabicFixerTool::IsFinishingLetter(std::u16string_view letters, int32_t index)
+[[gnu::always_inline]] inline bool TestFinishingLetter(std::u16string_view letters, int32_t index)
 {
     if (index <= 0 || size_t(index) >= letters.size()) return false;
     const char16_t letter = letters[size_t(index)], prev = letters[size_t(index) - 1];
@@ -169,7 +172,7 @@ bool ArabicFixerTool::IsFinishingLetter(std::u16string_view letters, int32_t ind
         letter != kIsolatedHamza;
 }
 
-bool ArabicFixerTool::IsLeadingLetter(std::u16string_view letters, int32_t index)
+[[gnu::always_inline]] inline bool TestLeadingLetter(std::u16string_view letters, int32_t index)
 {
     if (index < 0 || size_t(index) + 1 >= letters.size()) return false;
     const char16_t letter = letters[size_t(index)], next = letters[size_t(index) + 1];
@@ -179,6 +182,25 @@ bool ArabicFixerTool::IsLeadingLetter(std::u16string_view letters, int32_t index
     }();
     return !prevJoins && !IsNonJoining(letter) && letter != u' ' && next != u' ' && next != kIsolatedHamza &&
         !IsPunctuation(next) && !IsNumber(next) && !IsSymbol(next) && !IsCased(next);
+}
+
+} // namespace
+
+bool ArabicFixerTool::IsIgnoredCharacter(char16_t ch)
+{
+    return TestIgnoredCharacter(ch);
+}
+bool ArabicFixerTool::IsMiddleLetter(std::u16string_view letters, int32_t index)
+{
+    return TestMiddleLetter(letters, index);
+}
+bool ArabicFixerTool::IsFinishingLetter(std::u16string_view letters, int32_t index)
+{
+    return TestFinishingLetter(letters, index);
+}
+bool ArabicFixerTool::IsLeadingLetter(std::u16string_view letters, int32_t index)
+{
+    return TestLeadingLetter(letters, index);
 }
 
 std::u16string ArabicFixerTool::FixLine(std::u16string_view str, bool rtl)
@@ -208,13 +230,13 @@ std::u16string ArabicFixerTool::FixLine(std::u16string_view str, bool rtl)
         }
         // Only letters the table converted are shaped: a byte-order mark or a text already in
         // presentation forms stays as it is.
-        if (origin[i] != base[i] && !IsIgnoredCharacter(origin[i])) {
+        if (origin[i] != base[i] && !TestIgnoredCharacter(origin[i])) {
             const auto at = int32_t(i);
-            if (IsMiddleLetter(origin, at))
+            if (TestMiddleLetter(origin, at))
                 final[i] = char16_t(origin[i] + 3);
-            else if (IsFinishingLetter(origin, at))
+            else if (TestFinishingLetter(origin, at))
                 final[i] = char16_t(origin[i] + 1);
-            else if (IsLeadingLetter(origin, at))
+            else if (TestLeadingLetter(origin, at))
                 final[i] = char16_t(origin[i] + 2);
             else if (skipAlef)
                 final[i] = char16_t(origin[i] + 2); // the ligature stands alone rather than losing its alef

@@ -59,6 +59,13 @@ std::u16string_view TrimEnd(std::u16string_view text)
     return text.substr(0, end);
 }
 
+// Inlined where every unit of a text is tested.
+[[gnu::always_inline]] inline bool InArabicRange(char16_t code)
+{
+    return (code >= 0x0600 && code <= 0x06FF) || (code >= 0x0750 && code <= 0x077F) ||
+        (code >= 0xFB50 && code <= 0xFDFF) || (code >= 0xFE70 && code <= 0xFEFF);
+}
+
 bool IsArabicDigit(char16_t c)
 {
     return (c >= 0x0660 && c <= 0x0669) || (c >= 0x06F0 && c <= 0x06F9);
@@ -68,13 +75,12 @@ bool IsArabicDigit(char16_t c)
 
 bool ArabicTextTool::IsArabicChar(char16_t code)
 {
-    return (code >= 0x0600 && code <= 0x06FF) || (code >= 0x0750 && code <= 0x077F) ||
-        (code >= 0xFB50 && code <= 0xFDFF) || (code >= 0xFE70 && code <= 0xFEFF);
+    return InArabicRange(code);
 }
 
 bool ArabicTextTool::HasArabicChar(std::u16string_view str)
 {
-    return std::any_of(str.begin(), str.end(), IsArabicChar);
+    return std::any_of(str.begin(), str.end(), [](char16_t c) { return InArabicRange(c); });
 }
 
 bool ArabicTextTool::HasArabicChar(std::string_view str)
@@ -203,11 +209,11 @@ int32_t ArabicTextTool::GenerateBlockList(std::u16string_view text, bool link, b
         } else if (link && prev && IsAfterPunctuation(c)) {
             arabic = true;
             if (mirror) mirrored[i] = ConvertPunctuation(c);
-        } else if (link && IsBeforePunctuation(c) && i + 1 < text.size() && IsArabicChar(text[i + 1])) {
+        } else if (link && IsBeforePunctuation(c) && i + 1 < text.size() && InArabicRange(text[i + 1])) {
             arabic = true;
             if (mirror) mirrored[i] = ConvertPunctuation(c);
         } else {
-            arabic = IsArabicChar(c);
+            arabic = InArabicRange(c);
         }
         if (arabic != prev && i > blockStart) emit(i);
         prev = arabic;

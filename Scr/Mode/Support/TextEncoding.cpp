@@ -22,6 +22,29 @@ int32_t CheckedLength(size_t size)
     return int32_t(size);
 }
 
+// Well-formed and no longer than `maxUnits` UTF-16 units.
+bool IsWellFormedWithin(std::string_view text, size_t maxUnits)
+{
+    const auto* s = reinterpret_cast<const uint8_t*>(text.data());
+    const int32_t length = CheckedLength(text.size());
+    size_t units = 0;
+    for (int32_t i = 0; i < length;) {
+        UChar32 c;
+        U8_NEXT(s, i, length, c);
+        if (c < 0) return false;
+        units += size_t(U16_LENGTH(c));
+        if (units > maxUnits) return false;
+    }
+    return true;
+}
+
+bool IsWellFormed(std::string_view text)
+{
+    return IsWellFormedWithin(text, std::numeric_limits<size_t>::max());
+}
+
+} // namespace
+
 std::u16string ToUtf16(std::string_view text)
 {
     std::u16string units(text.size(), u'\0');
@@ -45,29 +68,6 @@ std::string ToUtf8(std::u16string_view units)
     text.resize(size_t(length));
     return text;
 }
-
-// Well-formed and no longer than `maxUnits` UTF-16 units.
-bool IsWellFormedWithin(std::string_view text, size_t maxUnits)
-{
-    const auto* s = reinterpret_cast<const uint8_t*>(text.data());
-    const int32_t length = CheckedLength(text.size());
-    size_t units = 0;
-    for (int32_t i = 0; i < length;) {
-        UChar32 c;
-        U8_NEXT(s, i, length, c);
-        if (c < 0) return false;
-        units += size_t(U16_LENGTH(c));
-        if (units > maxUnits) return false;
-    }
-    return true;
-}
-
-bool IsWellFormed(std::string_view text)
-{
-    return IsWellFormedWithin(text, std::numeric_limits<size_t>::max());
-}
-
-} // namespace
 
 std::string ValidUtf8(std::string_view text)
 {

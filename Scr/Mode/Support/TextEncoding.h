@@ -19,6 +19,10 @@ inline std::span<const uint8_t> AsBytes(std::string_view text)
     return {reinterpret_cast<const uint8_t*>(text.data()), text.size()};
 }
 
+// UTF-8 to UTF-16 units and back; ill-formed sequences and unpaired surrogates become U+FFFD.
+std::u16string ToUtf16(std::string_view text);
+std::string ToUtf8(std::u16string_view units);
+
 // The text itself when it is well-formed UTF-8, otherwise a copy with each ill-formed
 // sequence replaced by U+FFFD.
 std::string ValidUtf8(std::string_view text);

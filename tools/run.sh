@@ -3,6 +3,6 @@
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 "$top/tools/deps.sh"
-cmake -S "$top" -B "$top/build/release" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSEASHELL_TESTS=OFF >/dev/null
-cmake --build "$top/build/release" --target seashell sample_content seashell-gameserver
-exec "$top/tools/main-job.sh" "$top/build/release" "$@"
+cmake -S "$top" -B "$top/build/player" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSEASHELL_TESTS=OFF >/dev/null
+cmake --build "$top/build/player" --target seashell sample_content seashell-gameserver
+exec "$top/tools/main-job.sh" "$top/build/player" "$@"

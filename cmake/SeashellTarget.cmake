@@ -19,6 +19,7 @@ endif()
 
 function(seashell_target target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Werror -Wno-missing-field-initializers
-    # GCC 12 reports false positives for std::variant and std::string at -O1 and above.
-    $<$<CXX_COMPILER_ID:GNU>:-Wno-maybe-uninitialized -Wno-array-bounds -Wno-stringop-overflow>)
+    # GCC 12 reports false positives for std::variant and std::string at -O1 and above (-Wrestrict
+    # in a text + string concatenation at -O3).
+    $<$<CXX_COMPILER_ID:GNU>:-Wno-maybe-uninitialized -Wno-array-bounds -Wno-stringop-overflow -Wno-restrict>)
 endfunction()

@@ -14,6 +14,10 @@
 #include "Engine/System/Callbacks.h"
 #include "Engine/System/Collections/Generic/ObjectCollections.h"
 #include "Engine/UI/GraphicRaycaster.h"
+#include "Engine/UI/Image.h"
+#include "Engine/UI/Slider.h"
+#include "Engine/UI/Text.h"
+#include "Engine/UI/TextGenerator.h"
 #include "Engine/ValueTypes.h"
 #include "SDK/Sharing/ShareClient.h"
 
@@ -91,6 +95,22 @@ public:
     static bool Qor_NotificationIsOpen();
     static bool Qor_RequestTracking();
 
+    // Right alignments become the matching left ones; the others stay.
+    static void ArabicFix(Engine::UI::Text* text);
+    // Shapes the label's text and reorders every rendered line right to left.
+    static void ArabicTextFix(Engine::UI::Text* text);
+    static void ArabicFix_Slider(Engine::UI::Slider* s);
+    // A horizontally filled image filling from the left fills from the right.
+    static void ArabicFix_ImageFill(Engine::UI::Image* i);
+    // Shaped without vowel marks and with Arabic-Indic digits, unless it needs no shaping.
+    static std::string ArabicFixerSupportFix_String(const std::optional<std::string>& str);
+
+    // The longest shaped text laid out, in UTF-16 units, and how much of a longer one is logged.
+    static constexpr size_t kLongestShapedText = 3000;
+    static constexpr size_t kRefusedQuoteUnits = 100;
+    // The one layout generator every text fix reuses (main thread only).
+    static Engine::TextGenerator local1;
+
     // The most recently created component: the host of the screenshot routine.
     static std::weak_ptr<GameUtil> _instance;
     // The pointer test's raycaster, looked up again while it is none or destroyed.
@@ -104,5 +124,9 @@ protected:
     void Attached() override;
 
 private:
+    static void SetText_Arab(Engine::UI::Text& text, const std::string& str, float width, float height);
+    // Width and height 0 lay the text out at the label's own size.
+    static void DoSetArabText(Engine::UI::Text& textCompon, const std::string& orgStr, float width, float height);
+
     Engine::Routine CaptureAtEndOfFrame(System::Action_Engine_Texture2D complete);
 };

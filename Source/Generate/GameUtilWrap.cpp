@@ -51,6 +51,11 @@ void GameUtilWrap::Register(Lua::LuaRegistrar& R)
     c.Function<&GameUtil::GetBuildSettingAsset>("GetBuildSettingAsset");
     c.Function<&GameUtil::Qor_NotificationIsOpen>("Qor_NotificationIsOpen");
     c.Function<&GameUtil::Qor_RequestTracking>("Qor_RequestTracking");
+    c.Function<&GameUtil::ArabicFix>("ArabicFix");
+    c.Function<&GameUtil::ArabicTextFix>("ArabicTextFix");
+    c.Function<&GameUtil::ArabicFix_Slider>("ArabicFix_Slider");
+    c.Function<&GameUtil::ArabicFix_ImageFill>("ArabicFix_ImageFill");
+    c.Function<&GameUtil::ArabicFixerSupportFix_String>("ArabicFixerSupportFix_String");
     c.Eq();
     c.ToString();
     c.Var<&GameUtil::Raycaster>("Raycaster");

@@ -26,6 +26,8 @@
 #include "Engine/UI/GraphicRaycaster.h"
 #include "Engine/UI/InputField.h"
 #include "Engine/UI/LayoutElement.h"
+#include "Engine/UI/Image.h"
+#include "Engine/UI/Slider.h"
 #include "Engine/UI/Text.h"
 #include "Engine/WebRequest.h"
 #include "Engine/WebRequestAsyncOperation.h"
@@ -287,13 +289,13 @@ const Row kTree[] = {
     {K::Class, "Graphic", "Engine.EventSystems.UIBehaviour"},
     {K::Class, "MaskableGraphic", "Engine.UI.Graphic"},
     {K::Class, "Text", "Engine.UI.MaskableGraphic", nullptr, &Join<Engine::UI::Text, Engine::MonoBehaviour>},
-    {K::Class, "Image", "Engine.UI.MaskableGraphic"},
+    {K::Class, "Image", "Engine.UI.MaskableGraphic", nullptr, &Join<Engine::UI::Image, Engine::MonoBehaviour>},
     {K::Class, "RawImage", "Engine.UI.MaskableGraphic"},
     {K::Class, "Selectable", "Engine.EventSystems.UIBehaviour"},
     {K::Wrapped, "Button", nullptr, &Engine_UI_ButtonWrap::Register},
     {K::Class, "Toggle", "Engine.UI.Selectable"},
     {K::Class, "ToggleGroup", "Engine.EventSystems.UIBehaviour"},
-    {K::Class, "Slider", "Engine.UI.Selectable"},
+    {K::Class, "Slider", "Engine.UI.Selectable", nullptr, &Join<Engine::UI::Slider, Engine::MonoBehaviour>},
     {K::Class, "Scrollbar", "Engine.UI.Selectable"},
     {K::Class, "Dropdown", "Engine.UI.Selectable"},
     {K::Class, "InputField", "Engine.UI.Selectable", nullptr, &Join<Engine::UI::InputField, Engine::MonoBehaviour>},

@@ -67,7 +67,9 @@ public:
         lines_.push_back({0});
         for (size_t i = 0; i < units.size(); ++i) {
             const bool feed = units[i] == u'\n';
-            if (!feed && wrap && x > 0 && x + unitWidth > settings.generationExtents.x) {
+            // A surrogate pair is one character: never broken between its halves.
+            const bool trail = units[i] >= 0xDC00 && units[i] <= 0xDFFF;
+            if (!feed && !trail && wrap && x > 0 && x + unitWidth > settings.generationExtents.x) {
                 lines_.push_back({static_cast<int32_t>(i)});
                 x = 0;
             }

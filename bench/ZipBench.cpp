@@ -50,11 +50,7 @@ struct Tree {
         const size_t total = size_t(mib) << 20;
         unsigned n = 0;
         auto add = [&](const std::string& folder, const std::string& bytesOf) {
-            // Appended rather than "f" + number: GCC 12 at -O3 reports a false -Wrestrict there.
-            std::string name = "f";
-            name += std::to_string(n++);
-            name += ".dat";
-            WriteFile(src / folder / name, bytesOf);
+            WriteFile(src / folder / ("f" + std::to_string(n++) + ".dat"), bytesOf);
             bytes += int64_t(bytesOf.size());
         };
         for (size_t i = 0; i < total * 2 / 5 / (1 << 20); i++)

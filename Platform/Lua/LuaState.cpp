@@ -43,9 +43,7 @@ int Searcher(lua_State* L)
             lua_pushstring(L, loader->FindFileError(name).c_str());
             return 1;
         }
-        // Appended rather than "@" + path: GCC 12 at -O3 reports a false -Wrestrict in that operator+.
-        std::string chunk = "@";
-        chunk += LuaState::openLuaDebugger ? loader->FindFile(name) : loader->ModulePath(name);
+        std::string chunk = "@" + (LuaState::openLuaDebugger ? loader->FindFile(name) : loader->ModulePath(name));
         if (luaL_loadbuffer(L, reinterpret_cast<const char*>(bytes->data()), bytes->size(), chunk.c_str()) != 0)
             throw LuaException(lua_tostring(L, -1));
         return 1;

@@ -72,10 +72,7 @@ TEST_F(LuaFileLoaderTest, ChunkNamesFollowTheDebuggerSwitch)
         Lua::LuaState state;
         state.Require("m");
         std::string source = state.GetFunction("where").Invoke<std::string>();
-        // Appended, not "@" + path: GCC 12 at -O3 reports a false -Wrestrict in that operator+.
-        std::string expected = "@";
-        expected += debugger ? (dir / "m.lua").string() : "m.lua";
-        EXPECT_EQ(source, expected);
+        EXPECT_EQ(source, "@" + (debugger ? (dir / "m.lua").string() : "m.lua"));
     }
     Lua::LuaState::openLuaDebugger = true;
 }
@@ -83,7 +80,8 @@ TEST_F(LuaFileLoaderTest, ChunkNamesFollowTheDebuggerSwitch)
 TEST_F(LuaFileLoaderTest, NativeModuleSearchersAreNotUsed)
 {
     Lua::LuaState state;
-    state.DoString("ok = #package.loaders == 2 and package.loadlib == nil and require('ffi') ~= nil and io ~= nil and os ~= nil");
+    state.DoString(
+        "ok = #package.loaders == 2 and package.loadlib == nil and require('ffi') ~= nil and io ~= nil and os ~= nil");
     lua_getglobal(state.L(), "ok");
     EXPECT_TRUE(lua_toboolean(state.L(), -1));
 }

@@ -10,6 +10,9 @@
 #include "Engine/MonoBehaviour.h"
 #include "Engine/FrameHooks.h"
 #include "Engine/Renderer.h"
+#include "Engine/Camera.h"
+#include "Engine/GL.h"
+#include "Engine/Graphics.h"
 #include "Engine/RoutineScheduler.h"
 #include "Engine/SceneManager.h"
 #include "Engine/Screen.h"
@@ -77,6 +80,7 @@ Player::~Player()
 void Player::RunFrame()
 {
     Time::BeginFrame();
+    Graphics::BeginFrame();
     SceneManager::LoadPending();
 
     for (const auto& behaviour : World::Behaviours()) {
@@ -93,6 +97,7 @@ void Player::RunFrame()
     ForEachRunning([](MonoBehaviour& b) { b.Update(); });
     RoutineScheduler::ResumeFrame();
     ForEachRunning([](MonoBehaviour& b) { b.LateUpdate(); });
+    Camera::RenderEnabled();
     FrameHooks::RunRender();
     Renderer::UpdateVisibility();
 
@@ -152,6 +157,8 @@ void Player::ResetWorld()
     FrameBuffer::Reset();
     SystemInfo::Reset();
     AndroidBridge::Reset();
+    Graphics::Reset();
+    GL::Reset();
     Debug::unityLogger.logEnabled = true;
     if (current) {
         current->shutDown_ = false;

@@ -1,13 +1,12 @@
 #pragma once
-// A texture that cameras render into and blits copy between. The stand-in keeps its pixels as
-// colours, rows bottom up; the rendering step clears them to a camera's background colour.
+// A texture that cameras render into and blits copy between. The stand-in draws no geometry: its
+// image is the one colour a camera clears it to, so even screen-sized targets cost nothing.
 
 #include "Engine/Texture.h"
 #include "Engine/ValueTypes.h"
 
 #include <cstdint>
 #include <memory>
-#include <vector>
 
 namespace Engine {
 
@@ -30,10 +29,11 @@ public:
     bool isPowerOfTwo() const { return isPowerOfTwo_; }
     void SetIsPowerOfTwo(bool value) { isPowerOfTwo_ = value; }
 
+    // Transparent black outside the texture.
     Color GetPixel(int32_t x, int32_t y) const;
-    void Clear(Color color);
-    // Takes the other texture's image, scaled to this size by nearest pixel.
-    void CopyFrom(const RenderTexture& source);
+    void Clear(Color color) { color_ = color; }
+    // Takes the other texture's image, scaled to this size.
+    void CopyFrom(const RenderTexture& source) { color_ = source.color_; }
 
 private:
     int32_t width_ = 0;
@@ -41,7 +41,7 @@ private:
     int32_t depth_ = 0;
     TextureWrapMode wrapMode_ = TextureWrapMode::Repeat;
     bool isPowerOfTwo_ = false;
-    std::vector<Color> pixels_;
+    Color color_;
 };
 
 } // namespace Engine

@@ -76,6 +76,7 @@ void MeshCombineMono::OnDestroy()
 
 void MeshCombineMono::Init(const std::shared_ptr<MeshCombineEntity>& entity)
 {
+    if (!entity) return;
     if (const auto manager = CombineInstanceShipsManager::Instance.lock(); Engine::Alive(manager))
         transform()->SetParent(manager->transform());
     gameObject()->SetName(entity->key);

@@ -274,6 +274,8 @@ TEST_F(BatchingTest, EmptyBatchGoesStrictlyAfterItsDelay)
     Frame();
     const auto batch = part->MeshCombineMono.lock();
     ASSERT_TRUE(batch);
+    const auto renderer = batch->SkinnedMeshRenderer.lock();
+    const auto merged = renderer->sharedMesh();
     part->SetEnabled(false);
     const float emptied = Engine::Time::time();
     EXPECT_EQ(batch->emptyTime, emptied);
@@ -285,6 +287,8 @@ TEST_F(BatchingTest, EmptyBatchGoesStrictlyAfterItsDelay)
     EXPECT_FALSE(batch->NeedDestroy());
     Frame();
     EXPECT_FALSE(Engine::Alive(batch));
+    EXPECT_FALSE(Engine::Alive(renderer));
+    EXPECT_FALSE(Engine::Alive(merged));
     EXPECT_TRUE(Batches(part->key).empty());
     Frame();
     EXPECT_TRUE(std::none_of(manager->MeshCombineMonoDic.begin(), manager->MeshCombineMonoDic.end(),
@@ -446,6 +450,28 @@ TEST_F(BatchingTest, RebuildFailsOnScriptDataThatDoesNotFit)
         Engine::Object::Destroy(part->gameObject());
         Frame();
     }
+}
+
+TEST_F(BatchingTest, ScriptsSeeAndDriveTheBatches)
+{
+    const auto mesh = GridMesh("Hull", 12);
+    const auto part = Part(mesh);
+    Frame();
+    ScriptState s {ScriptState::Bound {&LuaBinder::Bind}};
+    s.SetGlobal("part", part.get());
+    ASSERT_EQ(s.Run("batch = part.MeshCombineMono"), "");
+    EXPECT_TRUE(s.True("batch:CouldAddCombine() and not batch:NeedDestroy()"));
+    EXPECT_TRUE(s.True("batch.IsNeedUpdate"));
+    ASSERT_EQ(s.Run("batch:TryConbine()"), "");
+    EXPECT_TRUE(s.True("not batch.IsNeedUpdate"));
+    EXPECT_TRUE(s.True("batch.BoneWeightArray.Length == 12 and batch.BoneArray.Length == 1"));
+    EXPECT_TRUE(s.True("batch.BoneArray[0] == part.transform"));
+    EXPECT_TRUE(s.True("part.key == '" + part->key + "'"));
+    ASSERT_EQ(s.Run("CombineInstanceShipsManager.Instance:RemoveCombine(part)"), "");
+    EXPECT_TRUE(s.True("part.MeshCombineMono == nil"));
+    EXPECT_TRUE(s.True("batch.MeshCombineEntityList.Count == 0"));
+    ASSERT_EQ(s.Run("CombineInstanceShipsManager.Instance:AddCombine(part)"), "");
+    EXPECT_TRUE(s.True("part.MeshCombineMono == batch"));
 }
 
 TEST_F(BatchingTest, DeadPartsAreLeftOutOfTheRebuild)

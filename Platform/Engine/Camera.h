@@ -25,6 +25,10 @@ public:
     // Called for each camera around its rendering.
     using CameraCallback = Delegate<"Engine.Camera.CameraCallback", void(Camera*)>;
 
+    // The first active and enabled camera on an object tagged "MainCamera", or none.
+    static std::shared_ptr<Camera> main();
+
+    // Vertical, in degrees.
     float fieldOfView() const { return fieldOfView_; }
     void SetFieldOfView(float degrees) { fieldOfView_ = degrees; }
     // Width over height of the target (the screen when none) unless set.

@@ -6,20 +6,8 @@
 
 namespace {
 
-constexpr const char* kMainCameraTag = "MainCamera";
 constexpr float kHighlightOn = 10.0f;
 constexpr float kHighlightOff = 0.4f;
-
-// The engine's main camera: the first enabled camera tagged as such.
-std::shared_ptr<Engine::Camera> MainCamera()
-{
-    for (const auto& object : Engine::GameObject::FindGameObjectsWithTag(kMainCameraTag)) {
-        for (auto& camera : object->GetComponents<Engine::Camera>()) {
-            if (camera->isActiveAndEnabled()) return camera;
-        }
-    }
-    return nullptr;
-}
 
 } // namespace
 
@@ -36,7 +24,7 @@ void SetRefractionAndReflection::Awake()
     offscreenCam = camera;
     offscreenCamTF = camera->transform();
 
-    if (const auto main = MainCamera()) {
+    if (const auto main = Engine::Camera::main()) {
         mainCamera = main;
         mainCameraTF = main->transform();
         camera->SetFieldOfView(main->fieldOfView());

@@ -155,4 +155,26 @@ TEST_F(CameraTest, RenderTextureKeepsItsAttributes)
     EXPECT_EQ(Engine::RenderTexture::Create(-3, 2, 16)->width(), 0);
 }
 
+using MainCamera = EngineTest;
+
+TEST_F(MainCamera, IsTheFirstActiveEnabledCameraTaggedMainCamera)
+{
+    using Engine::Camera;
+    using Engine::GameObject;
+    EXPECT_EQ(Camera::main(), nullptr);
+    auto untagged = GameObject::Create("untagged")->AddComponent<Camera>();
+    auto first = GameObject::Create("first");
+    first->SetTag("MainCamera");
+    auto firstCamera = first->AddComponent<Camera>();
+    auto second = GameObject::Create("second");
+    second->SetTag("MainCamera");
+    auto secondCamera = second->AddComponent<Camera>();
+    EXPECT_EQ(Camera::main(), firstCamera);
+    firstCamera->SetEnabled(false);
+    EXPECT_EQ(Camera::main(), secondCamera);
+    second->SetActive(false);
+    EXPECT_EQ(Camera::main(), nullptr);
+    EXPECT_EQ(secondCamera->fieldOfView(), 60.0f);
+}
+
 } // namespace

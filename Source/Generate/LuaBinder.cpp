@@ -55,6 +55,8 @@
 #include "Source/Generate/AsyncArgsWrap.h"
 #include "Source/Generate/AudioManagerWrap.h"
 #include "Source/Generate/BehaviourScriptWrap.h"
+#include "Source/Generate/BulletListWrap.h"
+#include "Source/Generate/BulletWrap.h"
 #include "Source/Generate/CRC16Wrap.h"
 #include "Source/Generate/ChannelSDKWrap.h"
 #include "Source/Generate/Channel_ErrorInfoWrap.h"
@@ -63,6 +65,7 @@
 #include "Source/Generate/Channel_UserInfoWrap.h"
 #include "Source/Generate/ConfigWrap.h"
 #include "Source/Generate/GameUtilWrap.h"
+#include "Source/Generate/GhostTrailScriptWrap.h"
 #include "Source/Generate/HttpHelperWrap.h"
 #include "Source/Generate/Engine_ApplicationWrap.h"
 #include "Source/Generate/Engine_BehaviourWrap.h"
@@ -143,7 +146,7 @@ const Row kTree[] = {
     {K::Class, "InlineSpriteGraphic", "Engine.UI.MaskableGraphic"},
     {K::StaticLib, "GC"},
     {K::Wrapped, "DragScript", nullptr, &DragScriptWrap::Register},
-    {K::Wrapped, "GhostTrailScript"},
+    {K::Wrapped, "GhostTrailScript", nullptr, &GhostTrailScriptWrap::Register},
     {K::Wrapped, "MergeRayMarch"},
     {K::Class, "Camera", "Engine.Behaviour", nullptr, &Join<Engine::Camera, Engine::Behaviour>},
     {K::Wrapped, "GameObject", nullptr, &Engine_GameObjectWrap::Register},
@@ -158,8 +161,8 @@ const Row kTree[] = {
     {K::Wrapped, "AssetLoader"},
     {K::Wrapped, "Astar", nullptr, &AstarWrap::Register},
     {K::Wrapped, "AnimationStartTime"},
-    {K::Wrapped, "Bullet"},
-    {K::Wrapped, "BulletList"},
+    {K::Wrapped, "Bullet", nullptr, &BulletWrap::Register},
+    {K::Wrapped, "BulletList", nullptr, &BulletListWrap::Register},
     {K::Wrapped, "GameUtil", nullptr, &GameUtilWrap::Register},
     {K::Wrapped, "ZQByteArray", nullptr, &ZQByteArrayWrap::Register},
     {K::Wrapped, "ZQPath", nullptr, &ZQPathWrap::Register},

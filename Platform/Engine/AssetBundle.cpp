@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <filesystem>
 #include <functional>
 #include <utility>
 
@@ -96,7 +97,7 @@ std::shared_ptr<AssetBundle> Kept(const std::string& path, Opened&& opened)
 
 AssetBundle::AssetBundle(
     std::string path, std::shared_ptr<FileBundleSource> source, std::shared_ptr<const BundleTable> table)
-    : Object(path.substr(path.find_last_of('/') == std::string::npos ? 0 : path.find_last_of('/') + 1))
+    : Object(std::filesystem::path(path).filename().string())
     , source_(std::move(source))
     , table_(std::move(table))
 {

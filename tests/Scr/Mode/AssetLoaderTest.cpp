@@ -162,6 +162,7 @@ TEST_F(AssetLoaderTest, ASceneBundleGivesItselfOnEveryPoll)
     const auto bundle = std::dynamic_pointer_cast<Engine::AssetBundle>(first->at(0));
     ASSERT_TRUE(bundle);
     EXPECT_TRUE(bundle->isStreamedSceneAssetBundle());
+    EXPECT_EQ(bundle->name(), "harbour.ab");
     EXPECT_EQ(*bundle->GetAllScenePaths(), Strings({"Harbour.scene", "Reef.scene"}));
     for (int frame = 0; frame < 3; ++frame) {
         Frame();

@@ -3,6 +3,7 @@
 #include "Engine/Camera.h"
 #include "Engine/Input.h"
 #include "Engine/Quat.h"
+#include "Engine/Shader.h"
 #include "Scr/Mode/GameUtil.h"
 
 #include <algorithm>
@@ -11,6 +12,7 @@
 
 namespace {
 
+constexpr const char* kLightDirOffset = "_LightDirOffset";
 constexpr const char* kNoMainCamera = "CameraMove: no main camera; the field of view is not applied";
 constexpr const char* kNoWaterMaterial = "CameraMove: no water material; its light direction is not set";
 // The drag speeds are per this much of an axis unit.
@@ -24,7 +26,10 @@ bool PointerOverUI()
 
 } // namespace
 
-CameraMove::CameraMove() { }
+CameraMove::CameraMove()
+    : propertyIdByLDO(Engine::Shader::PropertyToID(kLightDirOffset))
+{
+}
 
 void CameraMove::SetEnable(bool value)
 {
@@ -84,6 +89,12 @@ void CameraMove::UpdateCamera()
     y = ClampAngle(y, yMinLimit, yMaxLimit);
     fieldOfView = ClampAngle(fieldOfView, MinFieldOfView, MaxFieldOfView);
     const Engine::Quaternion r = Engine::Quat::Euler(y, x, 0.0f);
+
+    auto water = waterMaterial.lock();
+    if (water && water->IsAlive())
+        water->SetVector(propertyIdByLDO, Engine::Vector4(0.0f, (y - 50.0f) / 100.0f, 0.0f, 1.0f));
+    else
+        noWaterMaterial_.Log(kNoWaterMaterial);
 
     auto self = transform();
     self->SetRotation(r);

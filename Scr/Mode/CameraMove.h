@@ -3,6 +3,7 @@
 // around the target, one finger turning the view and two fingers zooming the main camera. It
 // also feeds the pitch to the water material, whose light direction follows the view.
 
+#include "Engine/Material.h"
 #include "Engine/MonoBehaviour.h"
 #include "Engine/Transform.h"
 #include "Engine/ValueTypes.h"
@@ -37,6 +38,8 @@ public:
     float yMaxLimit = 85.0f;
     float x = 0.0f;
     float y = 0.0f;
+    // Receives "_LightDirOffset" at each placement.
+    std::weak_ptr<Engine::Material> waterMaterial;
 
 private:
     // The fingers moved further apart than they were.

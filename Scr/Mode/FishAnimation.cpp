@@ -15,7 +15,7 @@ namespace {
 constexpr const char* kNoParent = "FishAnimation: a fish without a parent does not wander";
 // A fish that has not reached its target this long after its last rest gives up and waits again.
 constexpr float kGiveUpTime = 5.0f;
-// The heading snaps, and swimming eases in, within this many frames' worth of turning or moving.
+// The heading snaps within rotateSpeed times this (degrees); swimming eases in within moveSpeed times this.
 constexpr float kNearFactor = 0.15f;
 constexpr float kArrivalScale = 0.01f;
 constexpr float kNoDirection = 1e-5f;

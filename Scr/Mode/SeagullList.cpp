@@ -91,9 +91,8 @@ int SeagullList::LuaSetHeroPosition(lua_State* L)
 {
     auto list = StackArguments::Target<SeagullList>(L, 1);
     const int32_t x = Lua::Check<int32_t>(L, 2), y = Lua::Check<int32_t>(L, 3);
-    list->mHeroX = x;
-    list->mHeroY = y;
     StackArguments::PopArguments(L, 3);
+    list->SetHeroPosition(x, y);
     return 0;
 }
 

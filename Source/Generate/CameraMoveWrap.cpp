@@ -22,4 +22,5 @@ void CameraMoveWrap::Register(Lua::LuaRegistrar& R)
     c.Var<&CameraMove::yMaxLimit>("yMaxLimit");
     c.Var<&CameraMove::x>("x");
     c.Var<&CameraMove::y>("y");
+    c.Var<&CameraMove::waterMaterial>("waterMaterial");
 }

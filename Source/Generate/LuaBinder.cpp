@@ -2,6 +2,8 @@
 
 #include "Engine/Animation.h"
 #include "Engine/Application.h"
+#include "Engine/AssetBundle.h"
+#include "Engine/AssetBundleManifest.h"
 #include "Engine/AsyncOperation.h"
 #include "Engine/AudioClip.h"
 #include "Engine/AudioListener.h"
@@ -28,6 +30,7 @@
 #include "Engine/SpriteRenderer.h"
 #include "Engine/System/Collections/Generic/ObjectCollections.h"
 #include "Engine/System/Collections/Hashtable.h"
+#include "Engine/TextAsset.h"
 #include "Engine/Texture.h"
 #include "Engine/Texture2D.h"
 #include "Engine/UI/Canvas.h"
@@ -54,10 +57,13 @@
 #include "SDK/Skeleton/SkeletonTypes.h"
 #include "SDK/Voice/VoiceTypes.h"
 #include "Source/Generate/AnimationStartTimeWrap.h"
+#include "Source/Generate/AssetLoaderWrap.h"
 #include "Source/Generate/AstarWrap.h"
 #include "Source/Generate/AsyncArgsWrap.h"
 #include "Source/Generate/AudioManagerWrap.h"
 #include "Source/Generate/BehaviourScriptWrap.h"
+#include "Source/Generate/BulletListWrap.h"
+#include "Source/Generate/BulletWrap.h"
 #include "Source/Generate/CRC16Wrap.h"
 #include "Source/Generate/CameraMoveWrap.h"
 #include "Source/Generate/ChannelSDKWrap.h"
@@ -69,6 +75,7 @@
 #include "Source/Generate/ConfigWrap.h"
 #include "Source/Generate/FishAnimationWrap.h"
 #include "Source/Generate/GameUtilWrap.h"
+#include "Source/Generate/GhostTrailScriptWrap.h"
 #include "Source/Generate/HttpHelperWrap.h"
 #include "Source/Generate/Engine_ApplicationWrap.h"
 #include "Source/Generate/Engine_BehaviourWrap.h"
@@ -155,7 +162,7 @@ const Row kTree[] = {
     {K::Class, "InlineSpriteGraphic", "Engine.UI.MaskableGraphic"},
     {K::StaticLib, "GC"},
     {K::Wrapped, "DragScript", nullptr, &DragScriptWrap::Register},
-    {K::Wrapped, "GhostTrailScript"},
+    {K::Wrapped, "GhostTrailScript", nullptr, &GhostTrailScriptWrap::Register},
     {K::Wrapped, "MergeRayMarch", nullptr, &MergeRayMarchWrap::Register},
     {K::Class, "Camera", "Engine.Behaviour", nullptr, &Join<Engine::Camera, Engine::Behaviour>},
     {K::Wrapped, "GameObject", nullptr, &Engine_GameObjectWrap::Register},
@@ -167,11 +174,11 @@ const Row kTree[] = {
     {K::StaticLib, "LuaProfiler"},
     {K::Wrapped, "AsyncArgs", nullptr, &AsyncArgsWrap::Register},
     {K::Wrapped, "HpHleper"},
-    {K::Wrapped, "AssetLoader"},
+    {K::Wrapped, "AssetLoader", nullptr, &AssetLoaderWrap::Register},
     {K::Wrapped, "Astar", nullptr, &AstarWrap::Register},
     {K::Wrapped, "AnimationStartTime", nullptr, &AnimationStartTimeWrap::Register},
-    {K::Wrapped, "Bullet"},
-    {K::Wrapped, "BulletList"},
+    {K::Wrapped, "Bullet", nullptr, &BulletWrap::Register},
+    {K::Wrapped, "BulletList", nullptr, &BulletListWrap::Register},
     {K::Wrapped, "GameUtil", nullptr, &GameUtilWrap::Register},
     {K::Wrapped, "ZQByteArray", nullptr, &ZQByteArrayWrap::Register},
     {K::Wrapped, "ZQPath", nullptr, &ZQPathWrap::Register},
@@ -229,8 +236,7 @@ const Row kTree[] = {
     {K::Class, "MeshFilter", "Engine.Component", nullptr, &Join<Engine::MeshFilter, Engine::Component>},
     {K::Class, "Renderer", "Engine.Component", nullptr, &Join<Engine::Renderer, Engine::Component>},
     {K::Class, "MeshRenderer", "Engine.Renderer", nullptr, &Join<Engine::MeshRenderer, Engine::Renderer>},
-    {K::Class, "SkinnedMeshRenderer", "Engine.Renderer", nullptr,
-        &Join<Engine::SkinnedMeshRenderer, Engine::Renderer>},
+    {K::Class, "SkinnedMeshRenderer", "Engine.Renderer", nullptr, &Join<Engine::SkinnedMeshRenderer, Engine::Renderer>},
     {K::Class, "SpriteRenderer", "Engine.Renderer", nullptr, &Join<Engine::SpriteRenderer, Engine::Renderer>},
     {K::Class, "LineRenderer", "Engine.Renderer"},
     {K::Class, "TrailRenderer", "Engine.Renderer"},
@@ -267,15 +273,17 @@ const Row kTree[] = {
     {K::Class, "CanvasGroup", "Engine.Behaviour"},
     {K::Class, "CanvasRenderer", "Engine.Component"},
     {K::Class, "Font", "Engine.Object", nullptr, &Join<Engine::Font, Engine::Object>},
-    {K::Class, "TextAsset", "Engine.Object"},
+    {K::Class, "TextAsset", "Engine.Object", nullptr, &Join<Engine::TextAsset, Engine::Object>},
     {K::Class, "TextMesh", "Engine.Component"},
     {K::Class, "RectOffset", kObject, nullptr, &Join<Engine::RectOffset>},
-    {K::Class, "AssetBundle", "Engine.Object"},
-    {K::Class, "AssetBundleManifest", "Engine.Object"},
+    {K::Class, "AssetBundle", "Engine.Object", nullptr, &Join<Engine::AssetBundle, Engine::Object>},
+    {K::Class, "AssetBundleManifest", "Engine.Object", nullptr, &Join<Engine::AssetBundleManifest, Engine::Object>},
     {K::Class, "AsyncOperation", "Engine.YieldInstruction", nullptr,
         &Join<Engine::AsyncOperation, Engine::YieldInstruction>},
-    {K::Class, "AssetBundleCreateRequest", "Engine.AsyncOperation"},
-    {K::Class, "AssetBundleRequest", "Engine.AsyncOperation"},
+    {K::Class, "AssetBundleCreateRequest", "Engine.AsyncOperation", nullptr,
+        &Join<Engine::AssetBundleCreateRequest, Engine::AsyncOperation>},
+    {K::Class, "AssetBundleRequest", "Engine.AsyncOperation", nullptr,
+        &Join<Engine::AssetBundleRequest, Engine::AsyncOperation>},
     {K::Class, "ResourceRequest", "Engine.AsyncOperation"},
     {K::Class, "WaitForSeconds", "Engine.YieldInstruction"},
     {K::Class, "WaitForEndOfFrame", "Engine.YieldInstruction"},

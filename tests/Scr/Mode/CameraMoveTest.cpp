@@ -6,6 +6,7 @@
 #include "Engine/Camera.h"
 #include "Engine/GameObject.h"
 #include "Engine/Input.h"
+#include "Engine/Material.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/GraphicRaycaster.h"
 #include "Scr/Mode/CameraMove.h"
@@ -40,10 +41,12 @@ protected:
         camera = object->AddComponent<Engine::Camera>();
         move = object->AddComponent<CameraMove>();
         move->target = focus->transform();
+        move->waterMaterial = water;
     }
     ~Orbit() override { GameUtil::Raycaster.reset(); }
 
     Vector3 At() const { return move->transform()->position(); }
+    Engine::Vector4 LightDirOffset() const { return water->GetVector("_LightDirOffset"); }
     // One finger dragged by (dx, dy) pixels a frame, after a frame to put it down.
     void Drag(float dx, float dy, int frames)
     {
@@ -83,6 +86,7 @@ protected:
     std::shared_ptr<GameObject> focus;
     std::shared_ptr<Engine::Camera> camera;
     std::shared_ptr<CameraMove> move;
+    std::shared_ptr<Engine::Material> water = Engine::Material::Create(nullptr);
 };
 
 TEST_F(Orbit, TheFirstPlacementClampsThePitchAndLooksDownAtTheTarget)
@@ -92,6 +96,7 @@ TEST_F(Orbit, TheFirstPlacementClampsThePitchAndLooksDownAtTheTarget)
     ExpectNear(At(), {0, 102.61f, -281.91f});
     ExpectNear(move->transform()->eulerAngles(), {20, 0, 0}, 1e-3f);
     EXPECT_FLOAT_EQ(camera->fieldOfView(), 40.0f);
+    EXPECT_EQ(LightDirOffset(), Engine::Vector4(0, -0.3f, 0, 1));
 
     focus->transform()->SetPosition({10, 0, 5});
     move->x = 90;
@@ -187,6 +192,20 @@ TEST_F(Orbit, WithoutAMainCameraItStillPlacesItselfWithOneWarning)
     EXPECT_EQ(heard[Engine::LogType::Warning].size(), 1u);
 }
 
+TEST_F(Orbit, WithoutAWaterMaterialItStillPlacesAndZoomsWithOneWarning)
+{
+    move->waterMaterial.reset();
+    move->fieldOfView = 45;
+    Frames(3);
+    ExpectNear(At(), {0, 102.61f, -281.91f});
+    EXPECT_EQ(camera->fieldOfView(), 45.0f);
+    EXPECT_EQ(heard[Engine::LogType::Warning].size(), 1u);
+    water->SetVector("_LightDirOffset", {1, 1, 1, 1});
+    move->waterMaterial = water;
+    Frame();
+    EXPECT_EQ(LightDirOffset(), Engine::Vector4(0, -0.3f, 0, 1));
+}
+
 TEST_F(Orbit, WithoutATargetNothingIsPlaced)
 {
     move->target.reset();
@@ -200,8 +219,10 @@ TEST_F(Orbit, ScriptsDriveItThroughItsFields)
     ScriptState s {ScriptState::Bound {&LuaBinder::Bind}};
     s.SetGlobal("orbit", move);
     s.SetGlobal("ship", focus->transform());
+    s.SetGlobal("water", water);
     ASSERT_EQ(s.Run("orbit:SetEnable(false); orbit.y = 85; orbit.fieldOfView = 70; orbit:UpdateCamera()"), "");
-    EXPECT_TRUE(s.True("orbit.y == 85 and orbit.fieldOfView == 50 and orbit.target == ship"));
+    EXPECT_TRUE(
+        s.True("orbit.y == 85 and orbit.fieldOfView == 50 and orbit.target == ship and orbit.waterMaterial == water"));
     EXPECT_EQ(camera->fieldOfView(), 50.0f);
     Input::TouchDown(0, {0, 0});
     Frame();

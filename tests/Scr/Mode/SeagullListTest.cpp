@@ -93,6 +93,17 @@ TEST_F(Seagulls, APhaseOffsetStartsTheBirdAndItsAnimationFurtherOn)
     ExpectNear(At(0), {150, 25, 200});
 }
 
+TEST_F(Seagulls, TheScriptsNameTheFlightAnimation)
+{
+    auto bird = Bird("gull");
+    auto glide = bird->GetComponent<Engine::Animation>()->AddState("glide", 1.0f);
+    Frame();
+    ASSERT_EQ(s.Run("flock.animationName = 'glide'; flock:SetSeagull(0, 10, 50, 0, 0, 0, 1, 1, 2)"), "");
+    EXPECT_FLOAT_EQ(glide->time(), 2.0f);
+    EXPECT_EQ(bird->GetComponent<Engine::Animation>()->GetState("fly")->time(), 0.0f);
+    EXPECT_TRUE(s.True("flock.animationName == 'glide' and flock.IsInit"));
+}
+
 TEST_F(Seagulls, MovingTheHeroShiftsEveryBirdTheOtherWay)
 {
     Bird("a");

@@ -320,6 +320,21 @@ TEST_F(ReflectionTest, ShipWithoutTexturesSkipsItsPasses)
     EXPECT_TRUE(Offscreen().empty());
 }
 
+TEST_F(ReflectionTest, ShipReflectionSwitchedOffDrawsOnlyTheBackground)
+{
+    auto ship = Drawn("Ship", {0, 0, 0})->AddComponent<CameraShip>();
+    ship->renderCamera = main;
+    Frame();
+    ship->renderReflection = false;
+    Frame();
+    const auto passes = Offscreen();
+    ASSERT_EQ(passes.size(), 2u);
+    EXPECT_EQ(passes[0].cullingMask, 0);
+    EXPECT_EQ(passes[0].background, Color(1, 1, 1, 1));
+    EXPECT_EQ(ship->reflectionTexture->GetPixel(0, 0), Color(1, 1, 1, 1));
+    EXPECT_EQ(passes[1].cullingMask, -1 & ~CameraShip::kHiddenLayers);
+}
+
 TEST_F(ReflectionTest, RayMarchCopiesThroughItsMaterialOrUnchanged)
 {
     auto object = Engine::GameObject::Create("Effect Camera");

@@ -33,9 +33,24 @@ struct BulletListTest : BridgeTest {
         list = GameObject::Create("Bullets")->AddComponent<BulletList>();
         from = GameObject::Create("From");
         to = GameObject::Create("To");
+        Global("bullets", list);
+    }
+
+    template <class T>
+    void Global(const char* name, const std::shared_ptr<T>& value)
+    {
+        Lua::Push(State().L(), value);
+        lua_setglobal(State().L(), name);
+    }
+    // A script expression as text.
+    std::string Text(const std::string& expression)
+    {
+        Run("__text = tostring(" + expression + ")");
         lua_State* L = State().L();
-        Lua::Push(L, list);
-        lua_setglobal(L, "bullets");
+        lua_getglobal(L, "__text");
+        std::string text = lua_tostring(L, -1);
+        lua_pop(L, 1);
+        return text;
     }
 
     // A projectile as the art delivers it: a particle system and a body child.
@@ -250,11 +265,8 @@ TEST_F(BulletListTest, AHandlerMayClearOrAddProjectiles)
     auto c = Shot("C");
     Fire(a, 1, 5);
     Fire(b, 1, 5);
-    lua_State* L = State().L();
-    for (const auto& [name, object] : {std::pair {"shotC", c}, {"from", from}, {"to", to}}) {
-        Lua::Push(L, object);
-        lua_setglobal(L, name);
-    }
+    for (const auto& [name, object] : {std::pair {"shotC", c}, {"from", from}, {"to", to}})
+        Global(name, object);
     Run(R"(
         local record = OnAppearEvent
         function OnAppearEvent(sender, code)
@@ -310,12 +322,9 @@ TEST_F(BulletListTest, AddBulletRefusesBeforeItChangesAnything)
     system->emission().SetEnabled(false);
     auto gone = GameObject::Create("Gone");
     Engine::Object::DestroyImmediate(gone);
-    lua_State* L = State().L();
-    for (const auto& [name, object] : {std::pair {"shot", shot}, {"from", from}, {"to", to}, {"bare", bare},
-             {"bodiless", bodiless}, {"gone", gone}}) {
-        Lua::Push(L, object);
-        lua_setglobal(L, name);
-    }
+    for (const auto& [name, object] :
+        {std::pair {"shot", shot}, {"from", from}, {"to", to}, {"bare", bare}, {"bodiless", bodiless}, {"gone", gone}})
+        Global(name, object);
     for (const auto& c : kRefused) {
         SCOPED_TRACE(c.name);
         std::string error;
@@ -358,9 +367,7 @@ TEST_F(BulletListTest, ScriptsSeeEveryFieldOfAProjectile)
 {
     auto target = GameObject::Create("Target");
     target->transform()->SetPosition({3, 4, 5});
-    lua_State* L = State().L();
-    Lua::Push(L, target);
-    lua_setglobal(L, "target");
+    Global("target", target);
     Run(R"(
         local b = Bullet.New()
         result = {b.startTime, b.delayTime, b.flyTime, b.fromId, tostring(b.invalid), tostring(b.self),
@@ -379,17 +386,10 @@ TEST_F(BulletListTest, ScriptsSeeEveryFieldOfAProjectile)
         check = {b.fromId, b.toId, b.flyTime, b.toOffsetY, tostring(b.invalid), b.fromPosition.y,
             b.selfTransform == target.transform, b:IsOver()}
     )");
-    auto read = [&](const char* expression) {
-        Run("__text = tostring(" + std::string(expression) + ")");
-        lua_getglobal(L, "__text");
-        std::string text = lua_tostring(L, -1);
-        lua_pop(L, 1);
-        return text;
-    };
-    EXPECT_EQ(read("table.concat({result[1], result[2], result[3], result[4], result[5], result[6], result[7], "
+    EXPECT_EQ(Text("table.concat({result[1], result[2], result[3], result[4], result[5], result[6], result[7], "
                    "result[8], result[9]}, ',')"),
         "-1,0.5,0,0,false,nil,nil,nil,0");
-    EXPECT_EQ(read("table.concat({check[1], check[2], check[3], check[4], check[5], check[6], tostring(check[7]), "
+    EXPECT_EQ(Text("table.concat({check[1], check[2], check[3], check[4], check[5], check[6], tostring(check[7]), "
                    "tostring(check[8])}, ',')"),
         "7,-3,2,1.5,true,2,true,false");
     EXPECT_EQ(target->transform()->position(), Vector3(3, 4, 5));
@@ -400,18 +400,14 @@ TEST_F(BulletListTest, ScriptsReadTheEmissionModuleOfALaunchedProjectile)
     auto shot = Shot("A");
     Fire(shot, 1, 5);
     auto bullet = list->bulletList.front();
-    lua_State* L = State().L();
-    Lua::Push(L, bullet);
-    lua_setglobal(L, "bullet");
+    Global("bullet", bullet);
     Run(R"(
         module = bullet.emissionModule
         other = Bullet.New()
         other.emissionModule = module
         same = other.emissionModule == module
     )");
-    lua_getglobal(L, "same");
-    EXPECT_TRUE(lua_toboolean(L, -1));
-    lua_pop(L, 1);
+    EXPECT_EQ(Text("same"), "true");
     Run("bullet.emissionModule = nil");
     EXPECT_EQ(bullet->emissionModule, nullptr);
 }

@@ -26,6 +26,15 @@ void ExpectNear(Vector3 actual, Vector3 expected, float tolerance = 1e-3f)
         EXPECT_NEAR(actual[i], expected[i], tolerance) << "axis " << i;
 }
 
+// A projectile as the art delivers it: a particle system and a body child.
+std::shared_ptr<GameObject> MakeShot(const std::string& name)
+{
+    auto shot = GameObject::Create(name);
+    shot->AddComponent<Engine::ParticleSystem>();
+    GameObject::Create("GameObject")->transform()->SetParent(shot->transform());
+    return shot;
+}
+
 struct BulletListTest : BridgeTest {
     void SetUp() override
     {
@@ -53,12 +62,9 @@ struct BulletListTest : BridgeTest {
         return text;
     }
 
-    // A projectile as the art delivers it: a particle system and a body child.
     std::shared_ptr<GameObject> Shot(const std::string& name)
     {
-        auto shot = GameObject::Create(name);
-        shot->AddComponent<Engine::ParticleSystem>();
-        GameObject::Create("GameObject")->transform()->SetParent(shot->transform());
+        auto shot = MakeShot(name);
         Name(shot, name);
         return shot;
     }
@@ -280,6 +286,10 @@ TEST_F(BulletListTest, AHandlerMayClearOrAddProjectiles)
     EXPECT_EQ(Events(), "B,25");
     ASSERT_EQ(list->bulletList.size(), 1u);
     EXPECT_EQ(list->bulletList[0]->self.lock(), c);
+    // Placed by its launch, first moved in the next frame.
+    EXPECT_EQ(c->transform()->position(), Vector3(0));
+    Step(0.25);
+    EXPECT_GT(c->transform()->position().y, 1);
 }
 
 TEST_F(BulletListTest, AProjectileDestroyedInFlightCountsAsLanded)
@@ -410,6 +420,16 @@ TEST_F(BulletListTest, ScriptsReadTheEmissionModuleOfALaunchedProjectile)
     EXPECT_EQ(Text("same"), "true");
     Run("bullet.emissionModule = nil");
     EXPECT_EQ(bullet->emissionModule, nullptr);
+}
+
+TEST_F(MainSceneTest, WithoutTheMainHostALandingIsDroppedAndTheRecordGoesAllTheSame)
+{
+    auto list = GameObject::Create("Bullets")->AddComponent<BulletList>();
+    auto ends = GameObject::Create("Ends");
+    list->AddBullet(1, 2, 1, 5, 0, 0, 0, 0, 0, 0, ends, ends, MakeShot("A"));
+    Frames(60);
+    EXPECT_TRUE(list->bulletList.empty());
+    EXPECT_FALSE(list->mLuaFunc);
 }
 
 } // namespace

@@ -45,23 +45,6 @@ struct BulletListTest : BridgeTest {
         Global("bullets", list);
     }
 
-    template <class T>
-    void Global(const char* name, const std::shared_ptr<T>& value)
-    {
-        Lua::Push(State().L(), value);
-        lua_setglobal(State().L(), name);
-    }
-    // A script expression as text.
-    std::string Text(const std::string& expression)
-    {
-        Run("__text = tostring(" + expression + ")");
-        lua_State* L = State().L();
-        lua_getglobal(L, "__text");
-        std::string text = lua_tostring(L, -1);
-        lua_pop(L, 1);
-        return text;
-    }
-
     std::shared_ptr<GameObject> Shot(const std::string& name)
     {
         auto shot = MakeShot(name);

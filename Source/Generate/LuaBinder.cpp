@@ -13,10 +13,17 @@
 #include "Engine/EventSystems/PointerEventData.h"
 #include "Engine/EventSystems/RaycastResult.h"
 #include "Engine/Font.h"
+#include "Engine/Material.h"
+#include "Engine/MaterialPropertyBlock.h"
+#include "Engine/Mesh.h"
+#include "Engine/MeshFilter.h"
+#include "Engine/MeshRenderer.h"
 #include "Engine/ParticleSystem.h"
 #include "Engine/RectOffset.h"
 #include "Engine/RectTransform.h"
 #include "Engine/Renderer.h"
+#include "Engine/Shader.h"
+#include "Engine/SkinnedMeshRenderer.h"
 #include "Engine/Sprite.h"
 #include "Engine/SpriteRenderer.h"
 #include "Engine/System/Collections/Generic/ObjectCollections.h"
@@ -52,6 +59,8 @@
 #include "Source/Generate/AsyncArgsWrap.h"
 #include "Source/Generate/AudioManagerWrap.h"
 #include "Source/Generate/BehaviourScriptWrap.h"
+#include "Source/Generate/BulletListWrap.h"
+#include "Source/Generate/BulletWrap.h"
 #include "Source/Generate/CRC16Wrap.h"
 #include "Source/Generate/ChannelSDKWrap.h"
 #include "Source/Generate/Channel_ErrorInfoWrap.h"
@@ -60,6 +69,7 @@
 #include "Source/Generate/Channel_UserInfoWrap.h"
 #include "Source/Generate/ConfigWrap.h"
 #include "Source/Generate/GameUtilWrap.h"
+#include "Source/Generate/GhostTrailScriptWrap.h"
 #include "Source/Generate/HttpHelperWrap.h"
 #include "Source/Generate/Engine_ApplicationWrap.h"
 #include "Source/Generate/Engine_BehaviourWrap.h"
@@ -140,7 +150,7 @@ const Row kTree[] = {
     {K::Class, "InlineSpriteGraphic", "Engine.UI.MaskableGraphic"},
     {K::StaticLib, "GC"},
     {K::Wrapped, "DragScript", nullptr, &DragScriptWrap::Register},
-    {K::Wrapped, "GhostTrailScript"},
+    {K::Wrapped, "GhostTrailScript", nullptr, &GhostTrailScriptWrap::Register},
     {K::Wrapped, "MergeRayMarch"},
     {K::Class, "Camera", "Engine.Behaviour", nullptr, &Join<Engine::Camera, Engine::Behaviour>},
     {K::Wrapped, "GameObject", nullptr, &Engine_GameObjectWrap::Register},
@@ -155,8 +165,8 @@ const Row kTree[] = {
     {K::Wrapped, "AssetLoader", nullptr, &AssetLoaderWrap::Register},
     {K::Wrapped, "Astar", nullptr, &AstarWrap::Register},
     {K::Wrapped, "AnimationStartTime"},
-    {K::Wrapped, "Bullet"},
-    {K::Wrapped, "BulletList"},
+    {K::Wrapped, "Bullet", nullptr, &BulletWrap::Register},
+    {K::Wrapped, "BulletList", nullptr, &BulletListWrap::Register},
     {K::Wrapped, "GameUtil", nullptr, &GameUtilWrap::Register},
     {K::Wrapped, "ZQByteArray", nullptr, &ZQByteArrayWrap::Register},
     {K::Wrapped, "ZQPath", nullptr, &ZQPathWrap::Register},
@@ -201,20 +211,20 @@ const Row kTree[] = {
     {K::Wrapped, "MonoBehaviour", nullptr, &Engine_MonoBehaviourWrap::Register},
     {K::Class, "TrackedReference", kObject},
     {K::Class, "ScriptableObject", "Engine.Object"},
-    {K::Class, "Material", "Engine.Object"},
-    {K::Class, "MaterialPropertyBlock", kObject},
-    {K::Class, "Shader", "Engine.Object"},
+    {K::Class, "Material", "Engine.Object", nullptr, &Join<Engine::Material, Engine::Object>},
+    {K::Class, "MaterialPropertyBlock", kObject, nullptr, &Join<Engine::MaterialPropertyBlock>},
+    {K::Class, "Shader", "Engine.Object", nullptr, &Join<Engine::Shader, Engine::Object>},
     {K::Class, "Texture", "Engine.Object", nullptr, &Join<Engine::Texture, Engine::Object>},
     {K::Class, "Texture2D", "Engine.Texture", nullptr, &Join<Engine::Texture2D, Engine::Texture>},
     {K::Class, "RenderTexture", "Engine.Texture"},
     {K::Class, "Cubemap", "Engine.Texture"},
     {K::Class, "WebCamTexture", "Engine.Texture"},
     {K::Class, "Sprite", "Engine.Object", nullptr, &Join<Engine::Sprite, Engine::Object>},
-    {K::Class, "Mesh", "Engine.Object"},
-    {K::Class, "MeshFilter", "Engine.Component"},
+    {K::Class, "Mesh", "Engine.Object", nullptr, &Join<Engine::Mesh, Engine::Object>},
+    {K::Class, "MeshFilter", "Engine.Component", nullptr, &Join<Engine::MeshFilter, Engine::Component>},
     {K::Class, "Renderer", "Engine.Component", nullptr, &Join<Engine::Renderer, Engine::Component>},
-    {K::Class, "MeshRenderer", "Engine.Renderer"},
-    {K::Class, "SkinnedMeshRenderer", "Engine.Renderer"},
+    {K::Class, "MeshRenderer", "Engine.Renderer", nullptr, &Join<Engine::MeshRenderer, Engine::Renderer>},
+    {K::Class, "SkinnedMeshRenderer", "Engine.Renderer", nullptr, &Join<Engine::SkinnedMeshRenderer, Engine::Renderer>},
     {K::Class, "SpriteRenderer", "Engine.Renderer", nullptr, &Join<Engine::SpriteRenderer, Engine::Renderer>},
     {K::Class, "LineRenderer", "Engine.Renderer"},
     {K::Class, "TrailRenderer", "Engine.Renderer"},
@@ -368,7 +378,7 @@ const Row kTree[] = {
     {K::End},
     {K::Module, "ParticleSystem"},
     {K::Class, "MainModule", kObject},
-    {K::Class, "EmissionModule", kObject},
+    {K::Class, "EmissionModule", kObject, nullptr, &Join<Engine::ParticleSystem::EmissionModule>},
     {K::End},
     {K::Module, "Tilemaps"},
     {K::Class, "Tilemap", "Engine.Behaviour"},

@@ -8,6 +8,7 @@
 #include "Scr/ArabicTool/ArabicFixer.h"
 #include "Scr/Mode/GameUtil.h"
 #include "Scr/Mode/Support/TextEncoding.h"
+#include "Support/TestData.h"
 
 #include <gtest/gtest.h>
 
@@ -20,14 +21,6 @@ namespace {
 using Engine::UI::Text;
 using TextEncoding::ToUtf16;
 using TextEncoding::ToUtf8;
-
-std::string Repeat(const std::string& unit, int count)
-{
-    std::string out;
-    for (int i = 0; i < count; ++i)
-        out += unit;
-    return out;
-}
 
 const std::string kBa = "\u0628";
 

@@ -1,5 +1,6 @@
 #include "Source/Generate/LuaBinder.h"
 
+#include "Engine/Animation.h"
 #include "Engine/Application.h"
 #include "Engine/AssetBundle.h"
 #include "Engine/AssetBundleManifest.h"
@@ -54,6 +55,7 @@
 #include "SDK/Skeleton/SkeletonCallbacks.h"
 #include "SDK/Skeleton/SkeletonTypes.h"
 #include "SDK/Voice/VoiceTypes.h"
+#include "Source/Generate/AnimationStartTimeWrap.h"
 #include "Source/Generate/AssetLoaderWrap.h"
 #include "Source/Generate/AstarWrap.h"
 #include "Source/Generate/AsyncArgsWrap.h"
@@ -62,12 +64,14 @@
 #include "Source/Generate/BulletListWrap.h"
 #include "Source/Generate/BulletWrap.h"
 #include "Source/Generate/CRC16Wrap.h"
+#include "Source/Generate/CameraMoveWrap.h"
 #include "Source/Generate/ChannelSDKWrap.h"
 #include "Source/Generate/Channel_ErrorInfoWrap.h"
 #include "Source/Generate/Channel_OrderInfoWrap.h"
 #include "Source/Generate/Channel_RoleInfoWrap.h"
 #include "Source/Generate/Channel_UserInfoWrap.h"
 #include "Source/Generate/ConfigWrap.h"
+#include "Source/Generate/FishAnimationWrap.h"
 #include "Source/Generate/GameUtilWrap.h"
 #include "Source/Generate/GhostTrailScriptWrap.h"
 #include "Source/Generate/HttpHelperWrap.h"
@@ -86,11 +90,13 @@
 #include "Source/Generate/LoginManagerWrap.h"
 #include "Source/Generate/LuaManagerWrap.h"
 #include "Source/Generate/MouseDownScriptWrap.h"
+#include "Source/Generate/MouseStateWrap.h"
 #include "Source/Generate/MouseUpScriptWrap.h"
 #include "Source/Generate/PathFindManagerWrap.h"
 #include "Source/Generate/PathLineWrap.h"
 #include "Source/Generate/PathPointWrap.h"
 #include "Source/Generate/PointWrap.h"
+#include "Source/Generate/SeagullListWrap.h"
 #include "Source/Generate/System_SocketWrap.h"
 #include "Source/Generate/ZQByteArrayWrap.h"
 #include "Source/Generate/ZQPathWrap.h"
@@ -134,7 +140,7 @@ const Row kTree[] = {
     {K::Class, "VariableInspector", kObject},
     {K::Class, "VariableInfo", kObject},
     {K::Class, "InlineText", "Engine.UI.Text"},
-    {K::Wrapped, "CameraMove"},
+    {K::Wrapped, "CameraMove", nullptr, &CameraMoveWrap::Register},
     {K::Wrapped, "MaskControl"},
     {K::Wrapped, "MultilanguageImageHelper"},
     {K::Wrapped, "InputEmojiFliterScript"},
@@ -164,7 +170,7 @@ const Row kTree[] = {
     {K::Wrapped, "HpHleper"},
     {K::Wrapped, "AssetLoader", nullptr, &AssetLoaderWrap::Register},
     {K::Wrapped, "Astar", nullptr, &AstarWrap::Register},
-    {K::Wrapped, "AnimationStartTime"},
+    {K::Wrapped, "AnimationStartTime", nullptr, &AnimationStartTimeWrap::Register},
     {K::Wrapped, "Bullet", nullptr, &BulletWrap::Register},
     {K::Wrapped, "BulletList", nullptr, &BulletListWrap::Register},
     {K::Wrapped, "GameUtil", nullptr, &GameUtilWrap::Register},
@@ -172,11 +178,11 @@ const Row kTree[] = {
     {K::Wrapped, "ZQPath", nullptr, &ZQPathWrap::Register},
     {K::Wrapped, "ZQSocket", nullptr, &ZQSocketWrap::Register},
     {K::Wrapped, "HttpHelper", nullptr, &HttpHelperWrap::Register},
-    {K::Wrapped, "MouseState"},
+    {K::Wrapped, "MouseState", nullptr, &MouseStateWrap::Register},
     {K::Wrapped, "PathLine", nullptr, &PathLineWrap::Register},
     {K::Wrapped, "PathPoint", nullptr, &PathPointWrap::Register},
     {K::Wrapped, "Point", nullptr, &PointWrap::Register},
-    {K::Wrapped, "SeagullList"},
+    {K::Wrapped, "SeagullList", nullptr, &SeagullListWrap::Register},
     {K::Wrapped, "ZipUtil", nullptr, &ZipUtilWrap::Register},
     {K::Wrapped, "Config", nullptr, &ConfigWrap::Register},
     {K::Wrapped, "AudioManager", nullptr, &AudioManagerWrap::Register},
@@ -192,7 +198,7 @@ const Row kTree[] = {
     {K::StaticLib, "File"},
     {K::Class, "FileInfo", "System.IO.FileSystemInfo"},
     {K::StaticLib, "Directory"},
-    {K::Wrapped, "FishAnimation"},
+    {K::Wrapped, "FishAnimation", nullptr, &FishAnimationWrap::Register},
     {K::Enum, "TextAnchor"},
     {K::Wrapped, "MouseDownScript", nullptr, &MouseDownScriptWrap::Register},
     {K::Wrapped, "MouseUpScript", nullptr, &MouseUpScriptWrap::Register},
@@ -236,7 +242,7 @@ const Row kTree[] = {
     {K::Class, "Animator", "Engine.Behaviour"},
     {K::Class, "RuntimeAnimatorController", "Engine.Object"},
     {K::Class, "Avatar", "Engine.Object"},
-    {K::Class, "Animation", "Engine.Behaviour"},
+    {K::Class, "Animation", "Engine.Behaviour", nullptr, &Join<Engine::Animation, Engine::Behaviour>},
     {K::Class, "AnimationClip", "Engine.Object"},
     {K::Class, "AnimationState", "Engine.TrackedReference"},
     {K::Class, "AnimationCurve", kObject},

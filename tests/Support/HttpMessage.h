@@ -70,6 +70,16 @@ inline std::string Response(int status, const std::string& body, const std::stri
     return response + "Connection: close\r\n\r\n" + body;
 }
 
+// Opens the acceptor on an ephemeral port of 127.0.0.1.
+inline void ListenOnLoopback(asio::ip::tcp::acceptor& acceptor)
+{
+    const asio::ip::tcp::endpoint loopback(asio::ip::make_address("127.0.0.1"), 0);
+    acceptor.open(loopback.protocol());
+    acceptor.set_option(asio::ip::tcp::acceptor::reuse_address(true));
+    acceptor.bind(loopback);
+    acceptor.listen();
+}
+
 // Reads one request into the session's `head` and `body` from its `buffer`, then calls its
 // Answer. The session stays alive while the read runs; a failed read ends it.
 template <class Session>

@@ -26,11 +26,7 @@ public:
 
     HttpServer()
     {
-        const asio::ip::tcp::endpoint loopback(asio::ip::make_address("127.0.0.1"), 0);
-        acceptor_.open(loopback.protocol());
-        acceptor_.set_option(asio::ip::tcp::acceptor::reuse_address(true));
-        acceptor_.bind(loopback);
-        acceptor_.listen();
+        HttpMessage::ListenOnLoopback(acceptor_);
         Accept();
         thread_ = std::thread([this] { io_.run(); });
     }

@@ -22,11 +22,7 @@ public:
     {
         tls_.use_certificate_chain_file(chain.string());
         tls_.use_private_key_file(key.string(), asio::ssl::context::pem);
-        const asio::ip::tcp::endpoint loopback(asio::ip::make_address("127.0.0.1"), 0);
-        acceptor_.open(loopback.protocol());
-        acceptor_.set_option(asio::ip::tcp::acceptor::reuse_address(true));
-        acceptor_.bind(loopback);
-        acceptor_.listen();
+        HttpMessage::ListenOnLoopback(acceptor_);
         Accept();
         thread_ = std::thread([this] { io_.run(); });
     }

@@ -1,6 +1,7 @@
 // The login scene's error handling against a loopback web service: what the log step does with
 // each kind of message, the report budget, the machine description, and the notice page.
 
+#include "Engine/Android/AndroidJava.h"
 #include "Engine/Debug.h"
 #include "Engine/SceneManager.h"
 #include "Engine/SystemInfo.h"
@@ -22,9 +23,6 @@ namespace {
 
 using Engine::LogType;
 using Engine::RuntimePlatform;
-
-// Set SEASHELL_UPDATE_GOLDEN=1 to rewrite this file from the description as it is built now.
-const char* const kGoldenMachineInfo = SEASHELL_FIXTURES_DIR "/LoginMachineInfo.golden";
 
 // A login host whose Lua state a test can build, as the start-up builds it.
 class StatefulLogin : public LoginManager {
@@ -280,20 +278,51 @@ TEST_F(LoginReportTest, ScriptsReportTextsAndAnAbsentTextIsAClearError)
     EXPECT_EQ(LoginManager::count, 1);
 }
 
-TEST_F(LoginReportTest, TheMachineDescriptionOffAndroidEndsWithItsErrorBlock)
-{
-    Engine::Application::SetPlatform(RuntimePlatform::WindowsPlayer);
-    const std::string description = LoginManager::MachineInfo();
-    EXPECT_EQ(&LoginManager::MachineInfo(), &LoginManager::MachineInfo());
-    Engine::SystemInfo::SetDeviceName("another name");
-    EXPECT_EQ(LoginManager::MachineInfo(), description);
+// The machine descriptions are golden files: set SEASHELL_UPDATE_GOLDEN=1 to rewrite them from
+// the descriptions as they are built now.
+struct MachineInfoCase {
+    RuntimePlatform platform;
+    const char* golden; // in the fixtures
+    const char* ending;
+};
 
-    if (std::getenv("SEASHELL_UPDATE_GOLDEN")) {
-        std::ofstream(kGoldenMachineInfo, std::ios::binary) << description;
-        GTEST_SKIP() << "wrote " << kGoldenMachineInfo;
+// Off Android the telephony identifier cannot be had, so the description ends with its error block.
+const MachineInfoCase kMachineInfoCases[] = {
+    {RuntimePlatform::WindowsPlayer, "LoginMachineInfo.golden", "\n--------------\n"},
+    {RuntimePlatform::Android, "LoginMachineInfoAndroid.golden",
+        "\nadIdentifier:imei-0\n\nnet:ReachableViaLocalAreaNetwork\n"},
+};
+
+TEST_F(LoginReportTest, TheMachineDescriptionIsBuiltOnceWithItsLabels)
+{
+    // A device whose activity's phone service gives the identifier of slot 0.
+    auto activity = std::make_shared<Engine::AndroidJavaObject>("android.app.Activity");
+    auto phone = std::make_shared<Engine::AndroidJavaObject>("android.telephony.TelephonyManager");
+    Engine::AndroidBridge::SetScript([&](const Engine::AndroidBridge::Request& r) -> Engine::JavaValue {
+        const std::string key = r.className + "." + r.member;
+        if (key == std::string(Engine::kAndroidPlayerClass) + ".currentActivity") return activity;
+        if (key == "android.app.Activity.getSystemService") return phone;
+        if (key == "android.telephony.TelephonyManager.getImei") return std::string("imei-0");
+        return {};
+    });
+    for (const auto& c : kMachineInfoCases) {
+        SCOPED_TRACE(c.golden);
+        ResetReports();
+        Engine::SystemInfo::SetDeviceName("seashell-test-device");
+        Engine::Application::SetPlatform(c.platform);
+        const std::string description = LoginManager::MachineInfo();
+        EXPECT_EQ(&LoginManager::MachineInfo(), &LoginManager::MachineInfo());
+        Engine::SystemInfo::SetDeviceName("another name");
+        EXPECT_EQ(LoginManager::MachineInfo(), description);
+        EXPECT_TRUE(description.ends_with(c.ending)) << description;
+
+        const std::string golden = std::string(SEASHELL_FIXTURES_DIR "/") + c.golden;
+        if (std::getenv("SEASHELL_UPDATE_GOLDEN")) {
+            std::ofstream(golden, std::ios::binary) << description;
+            continue;
+        }
+        EXPECT_EQ(description, ReadFile(golden)) << "run with SEASHELL_UPDATE_GOLDEN=1 to accept the new text";
     }
-    EXPECT_EQ(description, ReadFile(kGoldenMachineInfo));
-    EXPECT_TRUE(description.ends_with("\n--------------\n"));
 }
 
 TEST_F(LoginReportTest, TheAnalyticsIdIsASetting)

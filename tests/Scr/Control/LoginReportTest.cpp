@@ -390,11 +390,13 @@ TEST_F(LoginReportTest, TheNoticeRoutineShowsThePageOrItsFailure)
         auto login = WakeStateful(RuntimePlatform::Android, kNoAppearError);
         auto text = Engine::GameObject::CreateUI("Notice")->AddComponent<Engine::UI::Text>();
         text->SetText("waiting");
-        login->mNoticeText = text;
-        // The scripts start the routine on the component.
+        // The scripts set the target and start the routine on the component.
         Lua::Push(login->state()->L(), std::static_pointer_cast<LoginManager>(login));
         lua_setglobal(login->state()->L(), "login");
-        login->state()->DoString("notice = StartCoroutine(login:LoadNotice())");
+        Lua::Push(login->state()->L(), text);
+        lua_setglobal(login->state()->L(), "noticeText");
+        login->state()->DoString("login.mNoticeText = noticeText; notice = StartCoroutine(login:LoadNotice())");
+        EXPECT_EQ(login->mNoticeText.lock(), text);
         EXPECT_TRUE(WaitFor([&] {
             Frames(1);
             return text->text() != "waiting";

@@ -147,7 +147,7 @@ void LoginManager::LogCallback(const std::string& info, const std::string& stack
         if (luaState_) appearError = luaState_->GetFunction("AppearError", false);
         if (appearError) {
             prefix += kAppearErrorPrefix;
-            // A failing handler is itself an error of the scene: logged, so reported once.
+            // A failing handler must not stop the report: its error is logged and the step goes on.
             try {
                 appearError.Call();
             } catch (const std::exception& e) {

@@ -144,7 +144,7 @@ struct LoginReportTest : LoginSceneTest {
 };
 
 // How the login state stands when the error is logged.
-enum class LoginState { None, WithAppearError, WithoutAppearError };
+enum class LoginState { None, WithAppearError, WithFailingAppearError, WithoutAppearError };
 
 struct LogStepCase {
     const char* name;
@@ -162,6 +162,8 @@ struct LogStepCase {
 const char* const kAppearError =
     "appeared = 0\nfunction AppearError(...) appeared = appeared + 1 + select('#', ...) end";
 const char* const kNoAppearError = "appeared = 0";
+const char* const kFailingAppearError =
+    "appeared = 0\nfunction AppearError() appeared = appeared + 1; error('the handler broke') end";
 
 const LogStepCase kLogStepCases[] = {
     {"bundles off", RuntimePlatform::WindowsEditor, LogType::Error, true, LoginState::None, false, nullptr, false, 0,
@@ -173,6 +175,8 @@ const LogStepCase kLogStepCases[] = {
         "boom\nstack", false, 0, 0},
     {"the scripts handle it", RuntimePlatform::Android, LogType::Exception, true, LoginState::WithAppearError, false,
         "Delete Version.php | appearErrorFunc.Call() | boom\nstack", true, 1, 0},
+    {"the scripts' handler fails", RuntimePlatform::Android, LogType::Error, true, LoginState::WithFailingAppearError,
+        false, "Delete Version.php | appearErrorFunc.Call() | boom\nstack", true, 1, 0},
     {"a state without the handler", RuntimePlatform::Android, LogType::Error, true, LoginState::WithoutAppearError,
         false, "Delete Version.php | LoadSceneAsync(1) | boom\nstack", true, 0, 1},
     {"no state yet", RuntimePlatform::Android, LogType::Error, true, LoginState::None, false,
@@ -191,6 +195,7 @@ TEST_F(LoginReportTest, TheLogStepDecidesByBundlesTypeVersionFileAndLoginState)
         LoginManager::reloadSpent = c.reloadSpent;
         sceneLoads = 0;
         const char* script = c.state == LoginState::WithAppearError ? kAppearError
+            : c.state == LoginState::WithFailingAppearError         ? kFailingAppearError
             : c.state == LoginState::WithoutAppearError             ? kNoAppearError
                                                                     : nullptr;
         auto login = WakeStateful(c.platform, script);

@@ -225,6 +225,23 @@ TEST_F(LoginReportTest, TheLogStepDecidesByBundlesTypeVersionFileAndLoginState)
     }
 }
 
+TEST_F(LoginReportTest, WithoutAResourceFolderNoFileIsDeleted)
+{
+    // The Linux editor fails its settings step, with the asset-bundle mode already taken.
+    for (const char* resPath : {"", "relative/"}) {
+        SCOPED_TRACE(resPath);
+        Config::ResPath = resPath;
+        WriteFile(C + "/" + resPath + "Version.php", "148");
+        Wake(RuntimePlatform::LinuxEditor, true);
+        EXPECT_TRUE(std::filesystem::exists(C + "/" + resPath + "Version.php"));
+        EXPECT_EQ(sceneLoads, 0);
+        const auto reported = Reported(1);
+        ASSERT_EQ(reported.size(), 1u);
+        EXPECT_EQ(reported[0].rfind(LoginManager::kNoPlatform, 0), 0u) << reported[0];
+        ResetReports();
+    }
+}
+
 TEST_F(LoginReportTest, OneAutomaticReloadPerProcess)
 {
     for (int run = 0; run < 3; run++) {

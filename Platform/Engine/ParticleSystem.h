@@ -1,8 +1,8 @@
 #pragma once
 // A particle system component. The stand-in draws nothing: it records each explicit emission with
 // the parameters it was given, for tests to read, and fails one where a test's script throws. It
-// keeps a count of the particles alive (those emitted since the last Clear), a playing state and
-// the switch of its continuous emission, reached through the emission module.
+// keeps a count of the particles alive (those emitted since the last Clear) and the switch of its
+// continuous emission, reached through the emission module.
 
 #include "Engine/Component.h"
 #include "Engine/ValueTypes.h"
@@ -57,15 +57,11 @@ public:
     int32_t particleCount() const { return particleCount_; }
     // Removes every particle alive; the record of emissions stays.
     void Clear() { particleCount_ = 0; }
-    void Play() { playing_ = true; }
-    void Stop() { playing_ = false; }
-    bool isPlaying() const { return playing_; }
 
 private:
     std::vector<Emission> emissions_;
     Script script_;
     int32_t particleCount_ = 0;
-    bool playing_ = true;
     bool emissionEnabled_ = true;
 };
 

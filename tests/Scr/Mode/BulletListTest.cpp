@@ -26,6 +26,15 @@ void ExpectNear(Vector3 actual, Vector3 expected, float tolerance = 1e-3f)
         EXPECT_NEAR(actual[i], expected[i], tolerance) << "axis " << i;
 }
 
+// A projectile as the art delivers it: a particle system and a body child.
+std::shared_ptr<GameObject> MakeShot(const std::string& name)
+{
+    auto shot = GameObject::Create(name);
+    shot->AddComponent<Engine::ParticleSystem>();
+    GameObject::Create("GameObject")->transform()->SetParent(shot->transform());
+    return shot;
+}
+
 struct BulletListTest : BridgeTest {
     void SetUp() override
     {
@@ -33,17 +42,12 @@ struct BulletListTest : BridgeTest {
         list = GameObject::Create("Bullets")->AddComponent<BulletList>();
         from = GameObject::Create("From");
         to = GameObject::Create("To");
-        lua_State* L = State().L();
-        Lua::Push(L, list);
-        lua_setglobal(L, "bullets");
+        Global("bullets", list);
     }
 
-    // A projectile as the art delivers it: a particle system and a body child.
     std::shared_ptr<GameObject> Shot(const std::string& name)
     {
-        auto shot = GameObject::Create(name);
-        shot->AddComponent<Engine::ParticleSystem>();
-        GameObject::Create("GameObject")->transform()->SetParent(shot->transform());
+        auto shot = MakeShot(name);
         Name(shot, name);
         return shot;
     }
@@ -250,11 +254,8 @@ TEST_F(BulletListTest, AHandlerMayClearOrAddProjectiles)
     auto c = Shot("C");
     Fire(a, 1, 5);
     Fire(b, 1, 5);
-    lua_State* L = State().L();
-    for (const auto& [name, object] : {std::pair {"shotC", c}, {"from", from}, {"to", to}}) {
-        Lua::Push(L, object);
-        lua_setglobal(L, name);
-    }
+    for (const auto& [name, object] : {std::pair {"shotC", c}, {"from", from}, {"to", to}})
+        Global(name, object);
     Run(R"(
         local record = OnAppearEvent
         function OnAppearEvent(sender, code)
@@ -268,6 +269,10 @@ TEST_F(BulletListTest, AHandlerMayClearOrAddProjectiles)
     EXPECT_EQ(Events(), "B,25");
     ASSERT_EQ(list->bulletList.size(), 1u);
     EXPECT_EQ(list->bulletList[0]->self.lock(), c);
+    // Placed by its launch, first moved in the next frame.
+    EXPECT_EQ(c->transform()->position(), Vector3(0));
+    Step(0.25);
+    EXPECT_GT(c->transform()->position().y, 1);
 }
 
 TEST_F(BulletListTest, AProjectileDestroyedInFlightCountsAsLanded)
@@ -310,12 +315,9 @@ TEST_F(BulletListTest, AddBulletRefusesBeforeItChangesAnything)
     system->emission().SetEnabled(false);
     auto gone = GameObject::Create("Gone");
     Engine::Object::DestroyImmediate(gone);
-    lua_State* L = State().L();
-    for (const auto& [name, object] : {std::pair {"shot", shot}, {"from", from}, {"to", to}, {"bare", bare},
-             {"bodiless", bodiless}, {"gone", gone}}) {
-        Lua::Push(L, object);
-        lua_setglobal(L, name);
-    }
+    for (const auto& [name, object] :
+        {std::pair {"shot", shot}, {"from", from}, {"to", to}, {"bare", bare}, {"bodiless", bodiless}, {"gone", gone}})
+        Global(name, object);
     for (const auto& c : kRefused) {
         SCOPED_TRACE(c.name);
         std::string error;
@@ -358,9 +360,7 @@ TEST_F(BulletListTest, ScriptsSeeEveryFieldOfAProjectile)
 {
     auto target = GameObject::Create("Target");
     target->transform()->SetPosition({3, 4, 5});
-    lua_State* L = State().L();
-    Lua::Push(L, target);
-    lua_setglobal(L, "target");
+    Global("target", target);
     Run(R"(
         local b = Bullet.New()
         result = {b.startTime, b.delayTime, b.flyTime, b.fromId, tostring(b.invalid), tostring(b.self),
@@ -379,17 +379,10 @@ TEST_F(BulletListTest, ScriptsSeeEveryFieldOfAProjectile)
         check = {b.fromId, b.toId, b.flyTime, b.toOffsetY, tostring(b.invalid), b.fromPosition.y,
             b.selfTransform == target.transform, b:IsOver()}
     )");
-    auto read = [&](const char* expression) {
-        Run("__text = tostring(" + std::string(expression) + ")");
-        lua_getglobal(L, "__text");
-        std::string text = lua_tostring(L, -1);
-        lua_pop(L, 1);
-        return text;
-    };
-    EXPECT_EQ(read("table.concat({result[1], result[2], result[3], result[4], result[5], result[6], result[7], "
+    EXPECT_EQ(Text("table.concat({result[1], result[2], result[3], result[4], result[5], result[6], result[7], "
                    "result[8], result[9]}, ',')"),
         "-1,0.5,0,0,false,nil,nil,nil,0");
-    EXPECT_EQ(read("table.concat({check[1], check[2], check[3], check[4], check[5], check[6], tostring(check[7]), "
+    EXPECT_EQ(Text("table.concat({check[1], check[2], check[3], check[4], check[5], check[6], tostring(check[7]), "
                    "tostring(check[8])}, ',')"),
         "7,-3,2,1.5,true,2,true,false");
     EXPECT_EQ(target->transform()->position(), Vector3(3, 4, 5));
@@ -400,20 +393,26 @@ TEST_F(BulletListTest, ScriptsReadTheEmissionModuleOfALaunchedProjectile)
     auto shot = Shot("A");
     Fire(shot, 1, 5);
     auto bullet = list->bulletList.front();
-    lua_State* L = State().L();
-    Lua::Push(L, bullet);
-    lua_setglobal(L, "bullet");
+    Global("bullet", bullet);
     Run(R"(
         module = bullet.emissionModule
         other = Bullet.New()
         other.emissionModule = module
         same = other.emissionModule == module
     )");
-    lua_getglobal(L, "same");
-    EXPECT_TRUE(lua_toboolean(L, -1));
-    lua_pop(L, 1);
+    EXPECT_EQ(Text("same"), "true");
     Run("bullet.emissionModule = nil");
     EXPECT_EQ(bullet->emissionModule, nullptr);
+}
+
+TEST_F(MainSceneTest, WithoutTheMainHostALandingIsDroppedAndTheRecordGoesAllTheSame)
+{
+    auto list = GameObject::Create("Bullets")->AddComponent<BulletList>();
+    auto ends = GameObject::Create("Ends");
+    list->AddBullet(1, 2, 1, 5, 0, 0, 0, 0, 0, 0, ends, ends, MakeShot("A"));
+    Frames(60);
+    EXPECT_TRUE(list->bulletList.empty());
+    EXPECT_FALSE(list->mLuaFunc);
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "Scr/Mode/GameUtil.h"
 #include "Source/Generate/LuaBinder.h"
 #include "Support/ScriptState.h"
+#include "Support/UiElement.h"
 
 #include <memory>
 #include <string>
@@ -162,10 +163,8 @@ TEST_F(Orbit, AFingerOverTheUIHoldsTheCameraForThatFrame)
 {
     auto canvas = GameObject::Create("Canvas");
     canvas->AddComponent<Engine::Canvas>();
-    auto raycaster = canvas->AddComponent<Engine::UI::GraphicRaycaster>();
-    auto panel = GameObject::Create("Panel");
-    panel->transform()->SetParent(canvas->transform());
-    raycaster->AddTarget(panel, {0, 0, 100, 100});
+    canvas->AddComponent<Engine::UI::GraphicRaycaster>();
+    UiElement("Panel", canvas, {0, 0, 100, 100});
     Frame();
     const Vector3 placed = At();
 

@@ -19,20 +19,8 @@ struct GhostTrailScriptWrapTest : MainSceneTest {
         trail = ship->AddComponent<GhostTrailScript>();
         glow = Engine::Material::Create(Engine::Shader::Create("Ghost"));
         Frames(1);
-        lua_State* L = State().L();
-        Lua::Push(L, trail);
-        lua_setglobal(L, "trail");
-        Lua::Push(L, glow);
-        lua_setglobal(L, "glow");
-    }
-    std::string Text(const std::string& expression)
-    {
-        Run("__text = tostring(" + expression + ")");
-        lua_State* L = State().L();
-        lua_getglobal(L, "__text");
-        std::string text = lua_tostring(L, -1);
-        lua_pop(L, 1);
-        return text;
+        Global("trail", trail);
+        Global("glow", glow);
     }
 
     std::shared_ptr<GhostTrailScript> trail;

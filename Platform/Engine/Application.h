@@ -41,6 +41,11 @@ public:
     static void SetTargetFrameRate(int32_t framesPerSecond);
     static float realtimeSinceStartup();
 
+    // True while the game runs in a player (or in the editor's play mode); the stand-in always
+    // runs, unless a test takes it to the editor's edit mode.
+    static bool isPlaying();
+    static void SetIsPlaying(bool playing);
+
     // The player stops after the frame in which this was called.
     static void Quit();
 

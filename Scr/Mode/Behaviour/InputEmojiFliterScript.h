@@ -1,0 +1,29 @@
+#pragma once
+// Keeps emoji and other characters the game's fonts and server do not handle out of the input
+// field on its object: each typed UTF-16 unit is tested against `patterns` (regular expressions
+// with Unicode categories) and dropped when one matches.
+
+#include "Engine/MonoBehaviour.h"
+#include "Engine/System/Collections/List.h"
+#include "Engine/UI/InputField.h"
+
+#include <memory>
+#include <string>
+
+class InputEmojiFliterScript : public Engine::MonoBehaviour {
+public:
+    using PatternList = System::Collections::List<std::string>;
+
+    // In the order added; scripts may replace the list, and a nil list accepts every character.
+    std::shared_ptr<PatternList> patterns = std::make_shared<PatternList>();
+    std::weak_ptr<Engine::UI::InputField> input;
+
+    // Appends `p` without its line feeds.
+    void AddFliterPattern(std::string p);
+
+    // The unit entered for `addedChar`: itself, or 0 when a pattern matches it. An invalid pattern
+    // raises ICU's error text when a unit reaches it.
+    char16_t OnValidateInput(const std::string& text, int32_t charIndex, char16_t addedChar) const;
+
+    void Awake() override;
+};

@@ -6,6 +6,7 @@
 #include "Engine/EventSystems/RaycastResult.h"
 #include "Engine/PhysicsScene.h"
 #include "Engine/Scene.h"
+#include "Engine/UI/TextGenerator.h"
 #include "Lua/LuaClass.h"
 
 #include <memory>
@@ -26,6 +27,8 @@ template <>
 inline constexpr const char* kBoxedValueName<Engine::ModifiableContactPairArray> = "Engine.ModifiableContactPairArray";
 template <>
 inline constexpr const char* kBoxedValueName<Engine::ContactPairHeaderArray> = "Engine.ContactPairHeaderArray";
+template <>
+inline constexpr const char* kBoxedValueName<Engine::TextGenerationSettings> = "Engine.TextGenerationSettings";
 
 template <class T>
 struct Stack<T, std::enable_if_t<kBoxedValueName<T> != nullptr>> {

@@ -26,6 +26,11 @@ struct LanguageHelperTest : MainSceneTest {
     {
         MainSceneTest::SetUp();
         StartMain();
+        SteerScripts();
+    }
+
+    void SteerScripts()
+    {
         Run(R"(
             lan = function() return "Zh_cn" end
             function GetLan() return lan() end
@@ -201,14 +206,24 @@ TEST_F(LanguageHelperTest, ARemadeHostIsAskedAfresh)
 {
     Run("lan = function() return 'En' end");
     EXPECT_TRUE(MultilanguageBase::IsNeedTranslate());
+    StartImageHelper(true, true, Transition::SpriteSwap);
+    ASSERT_EQ(Count("ChangeImageSpriteLan"), 1);
     const Lua::LuaFunction before = MultilanguageBase::funcGetLan;
     Engine::SceneManager::LoadScene(2);
     Frames(1);
     ASSERT_FALSE(before.IsAlive());
-    // The new host's scripts answer the authored language again.
-    EXPECT_FALSE(MultilanguageBase::IsNeedTranslate());
-    EXPECT_TRUE(MultilanguageBase::funcGetLan.IsAlive());
+
+    // The new host's functions are the ones called, the image references' too.
+    SteerScripts();
+    Run("lan = function() return 'Fr' end");
+    StartImageHelper(true, true, Transition::SpriteSwap);
     EXPECT_EQ(MultilanguageBase::funcGetLan.GetLuaState(), State().L());
+    EXPECT_EQ(MultilanguageImageHelper::funcChangeImageSpriteLan.GetLuaState(), State().L());
+    EXPECT_EQ(MultilanguageImageHelper::funcChangeButtonSpritesLan.GetLuaState(), State().L());
+    EXPECT_EQ(Count("ChangeImageSpriteLan"), 1);
+    EXPECT_EQ(Count("ChangeButtonSpritesLan"), 1);
+    Run("lan = function() return 'Zh_cn' end");
+    EXPECT_FALSE(MultilanguageBase::IsNeedTranslate());
 }
 
 TEST(LanguageHelper, WithoutAMainStateNothingHappens)

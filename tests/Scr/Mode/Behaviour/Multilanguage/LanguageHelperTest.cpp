@@ -226,6 +226,36 @@ TEST_F(LanguageHelperTest, ARemadeHostIsAskedAfresh)
     EXPECT_FALSE(MultilanguageBase::IsNeedTranslate());
 }
 
+TEST_F(LanguageHelperTest, ScriptsSetUpAHelperThroughItsFields)
+{
+    Run("lan = function() return 'En' end");
+    auto object = Engine::GameObject::CreateUI("Sprites");
+    object->SetActive(false);
+    auto helper = object->AddComponent<MultilanguageImageHelper>();
+    auto button = object->AddComponent<Engine::UI::Button>();
+    button->transition = Transition::SpriteSwap;
+    Lua::Push(State().L(), helper);
+    lua_setglobal(State().L(), "helper");
+    Lua::Push(State().L(), button);
+    lua_setglobal(State().L(), "button");
+    Lua::Push(State().L(), object->transform());
+    lua_setglobal(State().L(), "helperTransform");
+    Run(R"(
+        helper.button = button
+        helper.highlightPath, helper.pressedPath, helper.disablePath = "h", "p", "d"
+        assert(helper.image == nil and helper.imagePath == "" and helper.button == button)
+        assert(MultilanguageImageHelper.IsNeedTranslate == true)
+        assert(type(MultilanguageBase.funcGetLan) == "function")
+    )");
+    object->SetActive(true);
+    Frames(1);
+    EXPECT_EQ(Count("ChangeImageSpriteLan"), 0);
+    ASSERT_EQ(Count("ChangeButtonSpritesLan"), 1);
+    EXPECT_EQ(Arg("ChangeButtonSpritesLan", 1, 2), "h");
+    EXPECT_EQ(Arg("ChangeButtonSpritesLan", 1, 4), "d");
+    Run("assert(helper.funcChangeButtonSpritesLan == MultilanguageImageHelper.funcChangeButtonSpritesLan)");
+}
+
 TEST(LanguageHelper, WithoutAMainStateNothingHappens)
 {
     Engine::Player player;

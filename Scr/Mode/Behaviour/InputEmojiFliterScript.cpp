@@ -1,7 +1,6 @@
 #include "Scr/Mode/Behaviour/InputEmojiFliterScript.h"
 
 #include "Engine/GameObject.h"
-#include "Scr/Mode/Support/RegexCache.h"
 
 #include <algorithm>
 
@@ -20,13 +19,19 @@ void InputEmojiFliterScript::AddFliterPattern(std::string p)
     patterns->push_back(std::move(p));
 }
 
-char16_t InputEmojiFliterScript::OnValidateInput(const std::string&, int32_t, char16_t addedChar) const
+char16_t InputEmojiFliterScript::OnValidateInput(const std::string&, int32_t, char16_t addedChar)
 {
-    // A local hold: a pattern list replaced meanwhile stays whole for this test.
     const auto list = patterns;
     if (!list) return addedChar;
-    for (const std::string& pattern : *list)
-        if (RegexCache::FindsIn(pattern, addedChar)) return u'\0';
+    const std::vector<std::string>& texts = *list;
+    if (texts != testedTexts_) {
+        testedTexts_ = texts;
+        testedEntries_.clear();
+        for (const std::string& pattern : texts)
+            testedEntries_.push_back(&RegexCache::Of(pattern));
+    }
+    for (RegexCache::Entry* entry : testedEntries_)
+        if (entry->FindsIn(addedChar)) return u'\0';
     return addedChar;
 }
 

@@ -6,9 +6,11 @@
 #include "Engine/MonoBehaviour.h"
 #include "Engine/System/Collections/List.h"
 #include "Engine/UI/InputField.h"
+#include "Scr/Mode/Support/RegexCache.h"
 
 #include <memory>
 #include <string>
+#include <vector>
 
 class InputEmojiFliterScript : public Engine::MonoBehaviour {
 public:
@@ -23,7 +25,13 @@ public:
 
     // The unit entered for `addedChar`: itself, or 0 when a pattern matches it. An invalid pattern
     // raises ICU's error text when a unit reaches it.
-    char16_t OnValidateInput(const std::string& text, int32_t charIndex, char16_t addedChar) const;
+    char16_t OnValidateInput(const std::string& text, int32_t charIndex, char16_t addedChar);
 
     void Awake() override;
+
+private:
+    // The pattern texts last tested and their cache entries: the list is checked against the
+    // texts at each unit, since scripts may replace it or any of its elements at any time.
+    std::vector<std::string> testedTexts_;
+    std::vector<RegexCache::Entry*> testedEntries_;
 };

@@ -45,10 +45,7 @@ void Text::OnPopulateMesh(VertexHelper& vh)
 void Text::PopulateFromGenerator(VertexHelper& vh, float unitsPerPixel, std::array<UIVertex, 4>& quad)
 {
     if (!font) return;
-    auto placed = rectTransform();
-    const Vector2 extents = placed ? placed->rect().size() : Vector2 {0, 0};
-    generator_.Populate(Utf16Of(text_), GetGenerationSettings(extents));
-    const auto& verts = generator_.verts();
+    const auto& verts = cachedTextGenerator().verts();
     vh.Clear();
     if (verts.empty()) return;
     const Vector2 first = Vector2(verts[0].position) * unitsPerPixel;
@@ -65,6 +62,17 @@ void Text::PopulateFromGenerator(VertexHelper& vh, float unitsPerPixel, std::arr
         }
         vh.AddUIVertexQuad(quad);
     }
+}
+
+TextGenerator& Text::cachedTextGenerator()
+{
+    const auto rect = rectTransform();
+    const auto settings = GetGenerationSettings(rect ? rect->rect().size() : Vector2 {});
+    if (!laidOut_ || laidOut_->text != text_ || !TextGenerator::SameLayout(laidOut_->settings, settings)) {
+        cachedGenerator_.Populate(Utf16Of(text_), settings);
+        laidOut_ = LaidOut {text_, settings};
+    }
+    return cachedGenerator_;
 }
 
 } // namespace Engine::UI

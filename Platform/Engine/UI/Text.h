@@ -1,6 +1,7 @@
 #pragma once
 // A UI text label: its alignment, both overflow modes, its font and sizes, the settings it lays
-// its text out with, and the mesh it builds from its generator.
+// its text out with, the layout of its text at its rectangle's size, and the mesh it builds from
+// that layout.
 
 #include "Engine/Font.h"
 #include "Engine/UI/Graphic.h"
@@ -8,6 +9,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace Engine::UI {
@@ -37,7 +39,9 @@ public:
     // The settings to lay the text out in `extents` with, its mesh build's among them.
     virtual TextGenerationSettings GetGenerationSettings(Vector2 extents) const;
 
-    TextGenerator& cachedTextGenerator() { return generator_; }
+    // The label's own layout: the current text at the rectangle's size. It is laid out again only
+    // when the text or its settings (size included) differ from those of the last layout.
+    TextGenerator& cachedTextGenerator();
 
 protected:
     // Lays the text out over its own rectangle and adds the generator's vertices four at a time,
@@ -48,8 +52,14 @@ protected:
     void PopulateFromGenerator(VertexHelper& vh, float unitsPerPixel, std::array<UIVertex, 4>& quad);
 
 private:
+    struct LaidOut {
+        std::string text;
+        TextGenerationSettings settings;
+    };
+
     std::string text_;
-    TextGenerator generator_;
+    TextGenerator cachedGenerator_;
+    std::optional<LaidOut> laidOut_;
     std::array<UIVertex, 4> tempVerts_ {};
 };
 

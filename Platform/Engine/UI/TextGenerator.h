@@ -50,6 +50,8 @@ struct TextGenerationSettings {
     FontStyle fontStyle = FontStyle::Normal;
     bool resizeTextForBestFit = false;
     bool updateBounds = false;
+
+    bool operator==(const TextGenerationSettings&) const = default;
 };
 
 struct UILineInfo {
@@ -105,6 +107,15 @@ public:
         }
         if (lines_.size() > maxLines) lines_.resize(maxLines);
         return true;
+    }
+
+    // Whether two settings give the same layout and quads under the width model: alignment, font,
+    // rich text and the rest do not enter it.
+    static bool SameLayout(const TextGenerationSettings& a, const TextGenerationSettings& b)
+    {
+        return a.generationExtents == b.generationExtents && a.fontSize == b.fontSize &&
+            a.horizontalOverflow == b.horizontalOverflow && a.verticalOverflow == b.verticalOverflow &&
+            a.pivot == b.pivot && a.color == b.color;
     }
 
     // The line starts every later layout reports, whatever its text; none restores the model.

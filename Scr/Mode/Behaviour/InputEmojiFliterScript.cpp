@@ -1,6 +1,7 @@
 #include "Scr/Mode/Behaviour/InputEmojiFliterScript.h"
 
 #include "Engine/GameObject.h"
+#include "Lua/LuaException.h"
 
 #include <algorithm>
 
@@ -15,7 +16,7 @@ constexpr const char* kDefaultPatterns[] = {R"(\p{Cs})", R"(\p{Co})", R"(\p{Cn})
 void InputEmojiFliterScript::AddFliterPattern(std::string p)
 {
     p.erase(std::remove(p.begin(), p.end(), '\n'), p.end());
-    if (!patterns) patterns = std::make_shared<PatternList>();
+    if (!patterns) throw Lua::LuaException(Lua::kNullReference);
     patterns->push_back(std::move(p));
 }
 

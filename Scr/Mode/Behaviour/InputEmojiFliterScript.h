@@ -20,7 +20,7 @@ public:
     std::shared_ptr<PatternList> patterns = std::make_shared<PatternList>();
     std::weak_ptr<Engine::UI::InputField> input;
 
-    // Appends `p` without its line feeds.
+    // Appends `p` without its line feeds; with no list, the null-reference error.
     void AddFliterPattern(std::string p);
 
     // The unit entered for `addedChar`: itself, or 0 when a pattern matches it. An invalid pattern

@@ -173,6 +173,7 @@ TEST_F(EmojiFilterScripts, ScriptsAddReadAndReplacePatterns)
     EXPECT_EQ(Typed(u"pq"), "q");
     ASSERT_EQ(s.Run("filter.patterns = nil"), "");
     EXPECT_EQ(Typed(u"\U0001F600"), "\U0001F600");
+    EXPECT_THAT(s.Run("filter:AddFliterPattern('[a]')"), ::testing::HasSubstr("object reference is null"));
 }
 
 TEST_F(EmojiFilterScripts, AScriptAddingABrokenPatternGetsTheErrorWhenItIsUsed)

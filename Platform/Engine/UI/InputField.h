@@ -27,7 +27,8 @@ public:
         using Listener = std::function<void(const std::string&)>;
         void AddListener(Listener listener) { listeners_.push_back(std::move(listener)); }
         size_t listenerCount() const { return listeners_.size(); }
-        void Invoke(const std::string& text) const
+        // The text is copied: a listener that sets the field's text leaves the others' as reported.
+        void Invoke(std::string text) const
         {
             // A listener may add another: it runs from the next invocation.
             const auto now = listeners_;

@@ -220,6 +220,11 @@ TEST_F(Controls, TextMeshKeepsGeneratedPixelsAndSnapsToWholePixels)
     EXPECT_EQ(odd->mesh().vertices()[0].position, Engine::Vector3(-51, 11, 0));
     EXPECT_EQ(odd->mesh().vertices()[5].position, Engine::Vector3(-51 + 16, 11, 0));
 
+    // A changed text is laid out again for the next build.
+    odd->SetText("abc");
+    odd->Rebuild();
+    EXPECT_EQ(odd->mesh().currentVertCount(), 12);
+
     auto bare = Element("Bare")->AddComponent<Text8Y>();
     bare->SetText("ab");
     bare->Rebuild();

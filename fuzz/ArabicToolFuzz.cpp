@@ -7,6 +7,7 @@
 #include "Engine/GameObject.h"
 #include "Engine/Player.h"
 #include "Engine/UI/Text.h"
+#include "Engine/World.h"
 #include "Scr/ArabicTool/ArabicFixer.h"
 #include "Scr/ArabicTool/ArabicTextTool.h"
 #include "Scr/Mode/GameUtil.h"
@@ -43,6 +44,8 @@ void Guarded(F&& run)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
+    // The world's state is made first so that it outlives the player, which clears it at exit.
+    [[maybe_unused]] static const auto world = Engine::World::GameObjects();
     static Engine::Player player;
     if (size == 0) return 0;
     size_t at = 0;

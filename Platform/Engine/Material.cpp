@@ -1,31 +1,24 @@
 #include "Engine/Material.h"
 
+#include "Engine/Assets.h"
+
 namespace Engine {
 
-Material::Material(std::shared_ptr<Shader> shader)
-    : Object(shader ? shader->name() : std::string())
-    , shader_(std::move(shader))
+std::shared_ptr<Material> Material::Create(std::shared_ptr<Shader> shader)
 {
+    auto material = std::make_shared<Material>(shader ? shader->name() : std::string());
+    material->shader_ = std::move(shader);
+    Assets::Keep(material);
+    return material;
 }
 
-Material::Material(const Material& source)
-    : Object(source.name() + " (Instance)")
-    , shader_(source.shader_)
-    , floats_(source.floats_)
-    , vectors_(source.vectors_)
+std::shared_ptr<Material> Material::Create(const Material& source)
 {
-}
-
-std::optional<float> Material::GetFloat(std::string_view name) const
-{
-    auto it = floats_.find(Shader::PropertyToID(name));
-    return it == floats_.end() ? std::nullopt : std::optional<float>(it->second);
-}
-
-std::optional<Vector4> Material::GetVector(std::string_view name) const
-{
-    auto it = vectors_.find(Shader::PropertyToID(name));
-    return it == vectors_.end() ? std::nullopt : std::optional<Vector4>(it->second);
+    auto material = std::make_shared<Material>(source.name());
+    material->shader_ = source.shader_;
+    static_cast<MaterialProperties&>(*material) = source;
+    Assets::Keep(material);
+    return material;
 }
 
 } // namespace Engine

@@ -1,47 +1,37 @@
 #include "Engine/Shader.h"
 
+#include "Engine/Assets.h"
+
 #include <map>
 #include <mutex>
-#include <unordered_map>
 
 namespace Engine {
 
-namespace {
-
-std::map<std::string, std::shared_ptr<Shader>, std::less<>>& Shipped()
+std::shared_ptr<Shader> Shader::Create(std::string name)
 {
-    static std::map<std::string, std::shared_ptr<Shader>, std::less<>> shaders;
-    return shaders;
+    auto shader = std::make_shared<Shader>(std::move(name));
+    Assets::Keep(shader);
+    return shader;
 }
-
-} // namespace
 
 std::shared_ptr<Shader> Shader::Find(std::string_view name)
 {
-    auto it = Shipped().find(name);
-    return it == Shipped().end() ? nullptr : it->second;
-}
-
-std::shared_ptr<Shader> Shader::Ship(const std::string& name)
-{
-    auto& slot = Shipped()[name];
-    if (!slot) slot = std::make_shared<Shader>(name);
-    return slot;
-}
-
-void Shader::ClearShipped()
-{
-    Shipped().clear();
+    for (const auto& object : LoadedObjects()) {
+        auto shader = std::dynamic_pointer_cast<Shader>(object);
+        if (shader && shader->IsAlive() && shader->name() == name) return shader;
+    }
+    return nullptr;
 }
 
 int32_t Shader::PropertyToID(std::string_view name)
 {
-    // Any thread may ask, as in the engine.
     static std::mutex mutex;
-    static std::unordered_map<std::string, int32_t> ids;
-    std::lock_guard lock(mutex);
-    auto [it, added] = ids.try_emplace(std::string(name), static_cast<int32_t>(ids.size()) + 1);
-    return it->second;
+    static std::map<std::string, int32_t, std::less<>> ids;
+    const std::lock_guard lock(mutex);
+    if (const auto found = ids.find(name); found != ids.end()) return found->second;
+    const auto id = static_cast<int32_t>(ids.size()) + 1;
+    ids.emplace(std::string(name), id);
+    return id;
 }
 
 } // namespace Engine

@@ -1,6 +1,6 @@
 #pragma once
-// A shader asset, found by name among those the build ships, and the process-wide numbering of
-// shader property names.
+// A shader asset, known by name, and the process-wide numbering of shader property names that
+// materials and property blocks are keyed by.
 
 #include "Engine/Object.h"
 
@@ -13,19 +13,17 @@ namespace Engine {
 
 class Shader : public Object {
 public:
-    explicit Shader(std::string name)
+    explicit Shader(std::string name = {})
         : Object(std::move(name))
     {
     }
-
-    // None when no shader of that name is shipped.
+    // A new shader of that name, kept by the engine until it is destroyed.
+    static std::shared_ptr<Shader> Create(std::string name);
+    // The first live shader of that name, or none.
     static std::shared_ptr<Shader> Find(std::string_view name);
-    // Ships a shader under `name` (the stand-in has no asset files); the same name gives the same shader.
-    static std::shared_ptr<Shader> Ship(const std::string& name);
-    // Forgets every shipped shader.
-    static void ClearShipped();
 
-    // The same number for the same name for the life of the process.
+    // The same name gives the same id for the whole run (a world reset keeps them, as cached ids
+    // outlive it); different names give different ids. Any thread.
     static int32_t PropertyToID(std::string_view name);
 };
 

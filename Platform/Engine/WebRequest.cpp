@@ -183,6 +183,7 @@ bool WebRequest::Transfer::Configure()
     set(CURLOPT_NOSIGNAL, 1L);
     set(CURLOPT_SSL_VERIFYPEER, 1L);
     set(CURLOPT_SSL_VERIFYHOST, 2L);
+    if (request->timeout > 0) set(CURLOPT_TIMEOUT_MS, long(request->timeout) * 1000L);
     if (!trustStore.empty()) {
         set(CURLOPT_CAINFO, trustStore.c_str());
         set(CURLOPT_CAPATH, static_cast<const char*>(nullptr));
@@ -268,6 +269,8 @@ void WebRequest::Finish(Transfer& transfer, int code)
             error_ = transfer.statusLine.empty() ? "HTTP " + std::to_string(status) : transfer.statusLine;
     } else if (transfer.rejected) {
         error_ = kCertificateRejected;
+    } else if (code == CURLE_OPERATION_TIMEDOUT) {
+        error_ = kTimedOut;
     } else {
         error_ = transfer.errorText[0] ? transfer.errorText : curl_easy_strerror(CURLcode(code));
     }

@@ -42,6 +42,11 @@ public:
     std::string error() const;
     const std::shared_ptr<DownloadHandler>& downloadHandler() const { return downloadHandler_; }
 
+    // Seconds the whole transfer may take before it fails with kTimedOut; 0 for no limit. Set it
+    // before sending.
+    int32_t timeout = 0;
+    static constexpr const char* kTimedOut = "Request timeout";
+
     // This request's own say over the server certificate; set it before sending.
     std::shared_ptr<CertificateHandler> certificateHandler;
 

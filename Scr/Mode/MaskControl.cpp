@@ -67,7 +67,7 @@ void MaskControl::Initialized()
     }
 
     if (!shader) throw Lua::LuaException(Lua::kNullReference);
-    childMat = std::make_shared<Engine::Material>(shader);
+    childMat = Engine::Material::Create(shader);
     childMat->SetVector(clipPosPID, clipPos);
     DetectionParentAllChild();
 }

@@ -3,10 +3,11 @@
 // "<method> <target>\n<body>"; a target "/status/N" gets status N. It notes each request it has read,
 // so a test can tell that a request never reached it.
 
+#include "Support/HttpMessage.h"
+
 #include <asio.hpp>
 #include <asio/ssl.hpp>
 
-#include <cctype>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -21,11 +22,7 @@ public:
     {
         tls_.use_certificate_chain_file(chain.string());
         tls_.use_private_key_file(key.string(), asio::ssl::context::pem);
-        const asio::ip::tcp::endpoint loopback(asio::ip::make_address("127.0.0.1"), 0);
-        acceptor_.open(loopback.protocol());
-        acceptor_.set_option(asio::ip::tcp::acceptor::reuse_address(true));
-        acceptor_.bind(loopback);
-        acceptor_.listen();
+        HttpMessage::ListenOnLoopback(acceptor_);
         Accept();
         thread_ = std::thread([this] { io_.run(); });
     }
@@ -60,78 +57,25 @@ private:
         {
             auto self = shared_from_this();
             stream.async_handshake(Stream::server, [self](std::error_code error) {
-                if (!error) self->ReadHead();
-            });
-        }
-
-        void ReadHead()
-        {
-            auto self = shared_from_this();
-            asio::async_read_until(stream, buffer, "\r\n\r\n", [self](std::error_code error, size_t headLength) {
-                if (error) return;
-                std::string data(asio::buffers_begin(self->buffer.data()), asio::buffers_end(self->buffer.data()));
-                self->buffer.consume(self->buffer.size());
-                self->head = data.substr(0, headLength);
-                self->body = data.substr(headLength);
-                const size_t length = ContentLength(self->head);
-                if (self->body.size() >= length) return self->Answer();
-                self->ReadBody(length - self->body.size());
-            });
-        }
-
-        void ReadBody(size_t remaining)
-        {
-            auto self = shared_from_this();
-            asio::async_read(stream, buffer, asio::transfer_exactly(remaining), [self](std::error_code error, size_t) {
-                if (error) return;
-                self->body.append(asio::buffers_begin(self->buffer.data()), asio::buffers_end(self->buffer.data()));
-                self->Answer();
+                if (!error) HttpMessage::ReadRequest(self);
             });
         }
 
         void Answer()
         {
-            const std::string requestLine = head.substr(0, head.find("\r\n"));
-            const std::string method = requestLine.substr(0, requestLine.find(' '));
-            const size_t targetStart = method.size() + 1;
-            const std::string target =
-                requestLine.substr(targetStart, requestLine.find(' ', targetStart) - targetStart);
-            const std::string echo = method + " " + target + "\n" + body;
+            const HttpMessage::RequestLine line = HttpMessage::ParseRequestLine(head);
+            const std::string echo = line.method + " " + line.target + "\n" + body;
             {
                 std::lock_guard lock(server.mutex_);
                 server.requests_.push_back(echo);
             }
             int status = 200;
-            if (target.rfind("/status/", 0) == 0) status = std::stoi(target.substr(8));
-            response = "HTTP/1.1 " + std::to_string(status) + " " + Reason(status) +
-                "\r\nContent-Length: " + std::to_string(echo.size()) + "\r\nConnection: close\r\n\r\n" + echo;
+            if (line.target.rfind("/status/", 0) == 0) status = std::stoi(line.target.substr(8));
+            response = HttpMessage::Response(status, echo);
             auto self = shared_from_this();
             asio::async_write(stream, asio::buffer(response), [self](std::error_code error, size_t) {
                 if (!error) self->stream.async_shutdown([self](std::error_code) {});
             });
-        }
-
-        static size_t ContentLength(const std::string& head)
-        {
-            std::string lower = head;
-            for (char& c : lower)
-                c = char(std::tolower(static_cast<unsigned char>(c)));
-            const size_t at = lower.find("\r\ncontent-length:");
-            return at == std::string::npos ? 0 : std::stoul(lower.substr(at + 17));
-        }
-
-        static const char* Reason(int status)
-        {
-            switch (status) {
-            case 200:
-                return "OK";
-            case 404:
-                return "Not Found";
-            case 500:
-                return "Internal Server Error";
-            default:
-                return "Status";
-            }
         }
 
         TlsServer& server;

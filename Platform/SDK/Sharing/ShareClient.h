@@ -1,6 +1,7 @@
 #pragma once
 // The sharing SDK's main class. The stand-in records each request to show the platform menu and
-// answers it with a request number, or the failure, that a test scripts.
+// answers it with a request number, or the failure, that a test scripts, and records the
+// privacy-policy grants reported to it.
 
 #include "Engine/Delegate.h"
 #include "Engine/MonoBehaviour.h"
@@ -36,12 +37,17 @@ public:
     int32_t ShowPlatformList(std::optional<std::vector<PlatformKind>> platforms, std::shared_ptr<ShareContent> content,
         int32_t x, int32_t y);
 
+    // The app's report of the player's answer to the privacy policy; the stand-in records each one.
+    void SubmitPolicyGrantResult(bool granted) { policyGrants_.push_back(granted); }
+    const std::vector<bool>& policyGrants() const { return policyGrants_; }
+
     void SetScript(Script script) { script_ = std::move(script); }
     const std::vector<PlatformMenuRequest>& platformMenuRequests() const { return requests_; }
 
 private:
     Script script_;
     std::vector<PlatformMenuRequest> requests_;
+    std::vector<bool> policyGrants_;
 };
 
 } // namespace Sharing::Sdk::Client

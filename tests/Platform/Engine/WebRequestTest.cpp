@@ -4,6 +4,7 @@
 #include "Engine/MonoBehaviour.h"
 #include "Engine/WebRequest.h"
 #include "Support/TempDir.h"
+#include "Support/HttpServer.h"
 #include "Support/TestCertificates.h"
 #include "Support/TlsServer.h"
 #include "Support/WaitFor.h"
@@ -240,6 +241,49 @@ TEST_F(WebRequestRoutineTest, RoutineWaitsAcrossFramesForTheResponse)
     WebRequest::SetTrustStore("");
     EXPECT_EQ(fetcher->status, 200);
     EXPECT_EQ(fetcher->request->downloadHandler()->text(), "GET /frames\n");
+}
+
+// Plain HTTP on loopback, where the test servers answer as each test sets them.
+class PlainWebRequestTest : public ::testing::Test {
+protected:
+    static std::shared_ptr<WebRequest> Sent(std::shared_ptr<WebRequest> request)
+    {
+        auto operation = request->SendWebRequest();
+        EXPECT_TRUE(WaitFor([&] { return operation->isDone(); }));
+        return request;
+    }
+
+    HttpServer server;
+};
+
+TEST_F(PlainWebRequestTest, AnswersAsTheServerIsSetAndNotesTheForm)
+{
+    server.Serve("/notice.php", 200, "公告");
+    auto notice = Sent(WebRequest::Get(server.base() + "/notice.php?x=1"));
+    EXPECT_EQ(notice->error(), "");
+    EXPECT_EQ(notice->downloadHandler()->text(), "公告");
+    auto missing = Sent(WebRequest::Get(server.base() + "/none.php"));
+    EXPECT_EQ(missing->error(), "HTTP/1.1 404 Not Found");
+    auto form = Sent(WebRequest::Post(server.base() + "/collect.php", {{"a", "1 2"}}));
+    EXPECT_EQ(form->responseCode(), 404);
+    const auto posted = server.requests("/collect.php");
+    ASSERT_EQ(posted.size(), 1u);
+    EXPECT_EQ(posted[0].method, "POST");
+    EXPECT_EQ(posted[0].contentType, "application/x-www-form-urlencoded");
+    EXPECT_EQ(posted[0].body, "a=1%202");
+    EXPECT_EQ(server.requests().size(), 3u);
+}
+
+TEST_F(PlainWebRequestTest, AnUnansweredRequestEndsAtItsTimeout)
+{
+    server.Hold("/slow.php");
+    auto request = WebRequest::Get(server.base() + "/slow.php");
+    request->timeout = 1;
+    Sent(request);
+    EXPECT_TRUE(request->isDone());
+    EXPECT_EQ(request->error(), WebRequest::kTimedOut);
+    EXPECT_EQ(request->responseCode(), 0);
+    EXPECT_EQ(server.requests("/slow.php").size(), 1u);
 }
 
 } // namespace

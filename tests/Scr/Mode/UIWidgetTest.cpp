@@ -35,8 +35,6 @@ struct Widgets : ::testing::Test {
     Engine::Player player;
     std::shared_ptr<Engine::GameObject> canvas = ReferenceCanvas();
 
-    void TearDown() override { Engine::Shader::ClearShipped(); }
-
     static std::shared_ptr<Engine::GameObject> ReferenceCanvas()
     {
         auto root = Engine::GameObject::CreateUI("Canvas");
@@ -82,7 +80,7 @@ const MaskCase kMasks[] = {
 
 TEST_F(Widgets, MaskClipsItsSubtreeInReferenceUnits)
 {
-    auto shader = Engine::Shader::Ship("UIMaskChild");
+    auto shader = Engine::Shader::Create("UIMaskChild");
     for (const auto& c : kMasks) {
         SCOPED_TRACE(c.name);
         Engine::Screen::SetResolution(c.width, c.height);
@@ -109,11 +107,11 @@ TEST_F(Widgets, MaskClipsItsSubtreeInReferenceUnits)
         ASSERT_TRUE(icon->material());
         EXPECT_EQ(icon->material()->shader(), shader);
         EXPECT_EQ(label->material(), icon->material());
-        ExpectNear(*icon->material()->GetVector("_ClipPos"), c.clipPos);
+        ExpectNear(icon->material()->GetVector("_ClipPos"), c.clipPos);
         EXPECT_FALSE(hiddenImage->material());
 
         mask->SetClipThreshold(1, 2, 3, 4);
-        ExpectNear(*icon->material()->GetVector("_ClipThreshold"), {1, 2, 3, 4});
+        ExpectNear(icon->material()->GetVector("_ClipThreshold"), {1, 2, 3, 4});
         mask->ClearAllChildMaterial(list);
         EXPECT_FALSE(icon->material());
         EXPECT_FALSE(label->material());
@@ -242,7 +240,7 @@ TEST_F(Widgets, HealthBarFillsThroughItsOwnMaterial)
 {
     auto bar = Engine::GameObject::Create("Hp");
     auto renderer = bar->AddComponent<Engine::SpriteRenderer>();
-    auto shared = std::make_shared<Engine::Material>(Engine::Shader::Ship("HpFill"));
+    auto shared = Engine::Material::Create(Engine::Shader::Create("HpFill"));
     renderer->SetSharedMaterial(shared);
     auto hp = bar->AddComponent<HpHleper>();
     hp->Initialized();
@@ -251,7 +249,7 @@ TEST_F(Widgets, HealthBarFillsThroughItsOwnMaterial)
     EXPECT_NE(hp->material, shared);
     EXPECT_EQ(hp->material, renderer->material());
     EXPECT_EQ(hp->material->GetFloat("_FillAmount"), 0.25f);
-    EXPECT_FALSE(shared->GetFloat("_FillAmount"));
+    EXPECT_FALSE(shared->HasProperty("_FillAmount"));
 }
 
 // Scripts drive the widgets; calls before Initialized, or without what it needs, fail with the
@@ -263,23 +261,20 @@ struct WidgetScripts : Widgets {
 struct NullCase {
     const char* name;
     const char* setup; // Lua, with `mask` and `hp` bound
-    bool shipShader;
 };
 const NullCase kNullCases[] = {
-    {"fill before Initialized", "hp:SetFillAmount(0.5)", true},
-    {"Initialized without a sprite renderer", "hp:Initialized()", true},
-    {"subtree before Initialized", "mask:DetectionParentAllChild()", true},
-    {"threshold before Initialized", "mask:SetClipThreshold(0, 0, 1, 1)", true},
-    {"Initialized without the shader", "mask.dirTransform = mask.transform mask:Initialized()", false},
-    {"Initialized without dirTransform", "mask:Initialized()", true},
+    {"fill before Initialized", "hp:SetFillAmount(0.5)"},
+    {"Initialized without a sprite renderer", "hp:Initialized()"},
+    {"subtree before Initialized", "mask:DetectionParentAllChild()"},
+    {"threshold before Initialized", "mask:SetClipThreshold(0, 0, 1, 1)"},
+    {"Initialized without dirTransform", "mask:Initialized()"},
 };
 
 TEST_F(WidgetScripts, MissingPartsRaiseTheNullReferenceError)
 {
+    Engine::Shader::Create("UIMaskChild");
     for (const auto& c : kNullCases) {
         SCOPED_TRACE(c.name);
-        Engine::Shader::ClearShipped();
-        if (c.shipShader) Engine::Shader::Ship("UIMaskChild");
         auto maskObject = Element("Mask", {200, 100});
         s.SetGlobal("mask", maskObject->AddComponent<MaskControl>());
         s.SetGlobal("hp", Engine::GameObject::Create("Hp")->AddComponent<HpHleper>());
@@ -287,9 +282,16 @@ TEST_F(WidgetScripts, MissingPartsRaiseTheNullReferenceError)
     }
 }
 
+TEST_F(WidgetScripts, MaskWithoutItsShaderRaisesTheNullReferenceError)
+{
+    s.SetGlobal("mask", Element("Mask", {200, 100})->AddComponent<MaskControl>());
+    EXPECT_THAT(s.Run("mask.dirTransform = mask.transform mask:Initialized()"),
+        ::testing::HasSubstr("object reference is null"));
+}
+
 TEST_F(WidgetScripts, ScriptsInitialiseAndReadTheMask)
 {
-    Engine::Shader::Ship("UIMaskChild");
+    Engine::Shader::Create("UIMaskChild");
     auto maskObject = Element("Mask", {200, 100});
     maskObject->transform()->SetPosition({668, 370, 0});
     auto icon = Element("Icon", {50, 50}, maskObject)->AddComponent<Engine::UI::Image>();
@@ -310,6 +312,7 @@ TEST_F(WidgetScripts, ScriptsFillTheHealthBar)
 {
     auto bar = Engine::GameObject::Create("Hp");
     auto renderer = bar->AddComponent<Engine::SpriteRenderer>();
+    renderer->SetSharedMaterial(Engine::Material::Create(Engine::Shader::Create("HpFill")));
     s.SetGlobal("hp", bar->AddComponent<HpHleper>());
     ASSERT_EQ(s.Run("hp:Initialized() hp:SetFillAmount(0.75) kept = hp.material"), "");
     EXPECT_EQ(renderer->material()->GetFloat("_FillAmount"), 0.75f);

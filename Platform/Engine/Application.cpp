@@ -14,6 +14,7 @@ struct State {
     std::string dataPath;
     int32_t targetFrameRate = -1;
     bool quitRequested = false;
+    bool isPlaying = true;
     NetworkReachability reachability = NetworkReachability::ReachableViaLocalAreaNetwork;
     std::vector<std::pair<int32_t, std::shared_ptr<const Application::LogCallback>>> logHooks;
     int32_t nextLogHookId = 1;
@@ -26,6 +27,16 @@ State& state()
 }
 
 } // namespace
+
+bool Application::isPlaying()
+{
+    return state().isPlaying;
+}
+
+void Application::SetIsPlaying(bool playing)
+{
+    state().isPlaying = playing;
+}
 
 RuntimePlatform Application::platform()
 {

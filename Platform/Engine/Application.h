@@ -42,6 +42,10 @@ public:
     static void SetTargetFrameRate(int32_t framesPerSecond);
     static float realtimeSinceStartup();
 
+    // True while the game runs in a player (or in the editor's play mode); the stand-in always
+    // runs, unless a test takes it to the editor's edit mode.
+    static bool isPlaying();
+    static void SetIsPlaying(bool playing);
     // The stand-in's fixed product name and package identifier.
     static constexpr const char* kProductName = "seashell";
     static constexpr const char* kIdentifier = "com.seashell.client";

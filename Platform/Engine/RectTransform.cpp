@@ -4,6 +4,12 @@
 
 namespace Engine {
 
+void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size)
+{
+    const int i = axis == Axis::Horizontal ? 0 : 1;
+    sizeDelta_[i] += size - rect().size()[i];
+}
+
 Rect RectTransform::rect() const
 {
     Vector2 size = sizeDelta_;

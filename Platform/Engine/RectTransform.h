@@ -19,6 +19,10 @@ public:
     void SetAnchorMax(Vector2 value) { anchorMax_ = value; }
     Vector2 sizeDelta() const { return sizeDelta_; }
     void SetSizeDelta(Vector2 value) { sizeDelta_ = value; }
+    enum class Axis { Horizontal, Vertical };
+    // Makes the rectangle `size` long along `axis`, keeping the anchors.
+    void SetSizeWithCurrentAnchors(Axis axis, float size);
+
     Vector2 pivot() const { return pivot_; }
     void SetPivot(Vector2 value) { pivot_ = value; }
 

@@ -3,6 +3,7 @@
 #include "Engine/SleepTimeout.h"
 
 #include <optional>
+#include <stdexcept>
 
 namespace Engine {
 
@@ -36,6 +37,7 @@ int32_t Screen::height()
 
 void Screen::SetResolution(int32_t width, int32_t height)
 {
+    if (width < 1 || height < 1) throw std::invalid_argument("a screen is at least one pixel wide and high");
     state().width = width;
     state().height = height;
 }

@@ -11,6 +11,7 @@ class Screen {
 public:
     static int32_t width();
     static int32_t height();
+    // A screen has pixels: a width or height below 1 is refused (std::invalid_argument).
     static void SetResolution(int32_t width, int32_t height);
 
     // The whole screen until a safe area is set.

@@ -14,6 +14,15 @@ std::shared_ptr<Shader> Shader::Create(std::string name)
     return shader;
 }
 
+std::shared_ptr<Shader> Shader::Find(std::string_view name)
+{
+    for (const auto& object : LoadedObjects()) {
+        auto shader = std::dynamic_pointer_cast<Shader>(object);
+        if (shader && shader->IsAlive() && shader->name() == name) return shader;
+    }
+    return nullptr;
+}
+
 int32_t Shader::PropertyToID(std::string_view name)
 {
     static std::mutex mutex;

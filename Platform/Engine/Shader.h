@@ -19,6 +19,8 @@ public:
     }
     // A new shader of that name, kept by the engine until it is destroyed.
     static std::shared_ptr<Shader> Create(std::string name);
+    // The first live shader of that name, or none.
+    static std::shared_ptr<Shader> Find(std::string_view name);
 
     // The same name gives the same id for the whole run (a world reset keeps them, as cached ids
     // outlive it); different names give different ids. Any thread.

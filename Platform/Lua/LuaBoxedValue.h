@@ -9,6 +9,7 @@
 #include "Engine/PhysicsScene.h"
 #include "Engine/Scene.h"
 #include "Engine/ValueTypes.h"
+#include "Engine/UI/TextGenerator.h"
 #include "Lua/LuaClass.h"
 
 #include <memory>
@@ -35,6 +36,8 @@ template <>
 inline constexpr const char* kBoxedValueName<Engine::BoneWeight> = "Engine.BoneWeight";
 template <>
 inline constexpr const char* kBoxedValueName<Engine::CombineInstance> = "Engine.CombineInstance";
+template <>
+inline constexpr const char* kBoxedValueName<Engine::TextGenerationSettings> = "Engine.TextGenerationSettings";
 
 template <class T>
 struct Stack<T, std::enable_if_t<kBoxedValueName<T> != nullptr>> {

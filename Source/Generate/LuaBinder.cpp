@@ -30,6 +30,7 @@
 #include "Engine/SpriteRenderer.h"
 #include "Engine/System/Collections/Generic/ObjectCollections.h"
 #include "Engine/System/Collections/Hashtable.h"
+#include "Engine/System/Collections/List.h"
 #include "Engine/TextAsset.h"
 #include "Engine/Texture.h"
 #include "Engine/Texture2D.h"
@@ -39,6 +40,7 @@
 #include "Engine/UI/InputField.h"
 #include "Engine/UI/LayoutElement.h"
 #include "Engine/UI/Image.h"
+#include "Engine/UI/ScrollRect.h"
 #include "Engine/UI/Slider.h"
 #include "Engine/UI/Text.h"
 #include "Engine/WebRequest.h"
@@ -61,6 +63,7 @@
 #include "Source/Generate/AstarWrap.h"
 #include "Source/Generate/AsyncArgsWrap.h"
 #include "Source/Generate/AudioManagerWrap.h"
+#include "Source/Generate/Button8YWrap.h"
 #include "Source/Generate/BehaviourScriptWrap.h"
 #include "Source/Generate/BulletListWrap.h"
 #include "Source/Generate/BulletWrap.h"
@@ -89,21 +92,29 @@
 #include "Source/Generate/Engine_UI_Button_ButtonClickedEventWrap.h"
 #include "Source/Generate/DelegateFactory.h"
 #include "Source/Generate/DragScriptWrap.h"
+#include "Source/Generate/Empty4RaycastWrap.h"
+#include "Source/Generate/HpHleperWrap.h"
+#include "Source/Generate/InputEmojiFliterScriptWrap.h"
 #include "Source/Generate/LoginManagerWrap.h"
 #include "Source/Generate/MergeRayMarchWrap.h"
 #include "Source/Generate/MeshCombineEntityWrap.h"
 #include "Source/Generate/MeshCombineMonoWrap.h"
 #include "Source/Generate/LuaManagerWrap.h"
+#include "Source/Generate/MaskControlWrap.h"
 #include "Source/Generate/MouseDownScriptWrap.h"
 #include "Source/Generate/MouseStateWrap.h"
 #include "Source/Generate/MouseUpScriptWrap.h"
+#include "Source/Generate/MultilanguageBaseWrap.h"
+#include "Source/Generate/MultilanguageImageHelperWrap.h"
 #include "Source/Generate/PathFindManagerWrap.h"
 #include "Source/Generate/PathLineWrap.h"
 #include "Source/Generate/PathPointWrap.h"
 #include "Source/Generate/PointWrap.h"
+#include "Source/Generate/ScrollRect8YWrap.h"
 #include "Source/Generate/SetRefractionAndReflectionWrap.h"
 #include "Source/Generate/SeagullListWrap.h"
 #include "Source/Generate/System_SocketWrap.h"
+#include "Source/Generate/Text8YWrap.h"
 #include "Source/Generate/ZQByteArrayWrap.h"
 #include "Source/Generate/ZQPathWrap.h"
 #include "Source/Generate/ZQSocketWrap.h"
@@ -147,9 +158,9 @@ const Row kTree[] = {
     {K::Class, "VariableInfo", kObject},
     {K::Class, "InlineText", "Engine.UI.Text"},
     {K::Wrapped, "CameraMove", nullptr, &CameraMoveWrap::Register},
-    {K::Wrapped, "MaskControl"},
-    {K::Wrapped, "MultilanguageImageHelper"},
-    {K::Wrapped, "InputEmojiFliterScript"},
+    {K::Wrapped, "MaskControl", nullptr, &MaskControlWrap::Register},
+    {K::Wrapped, "MultilanguageImageHelper", nullptr, &MultilanguageImageHelperWrap::Register},
+    {K::Wrapped, "InputEmojiFliterScript", nullptr, &InputEmojiFliterScriptWrap::Register},
     {K::Class, "WebRequest", kObject, nullptr, &Join<Engine::WebRequest>},
     {K::Class, "WebRequestAsyncOperation", "Engine.AsyncOperation", nullptr,
         &Join<Engine::WebRequestAsyncOperation, Engine::AsyncOperation>},
@@ -173,7 +184,7 @@ const Row kTree[] = {
     {K::StaticLib, "Resources"},
     {K::StaticLib, "LuaProfiler"},
     {K::Wrapped, "AsyncArgs", nullptr, &AsyncArgsWrap::Register},
-    {K::Wrapped, "HpHleper"},
+    {K::Wrapped, "HpHleper", nullptr, &HpHleperWrap::Register},
     {K::Wrapped, "AssetLoader", nullptr, &AssetLoaderWrap::Register},
     {K::Wrapped, "Astar", nullptr, &AstarWrap::Register},
     {K::Wrapped, "AnimationStartTime", nullptr, &AnimationStartTimeWrap::Register},
@@ -213,7 +224,7 @@ const Row kTree[] = {
     {K::Wrapped, "CombineInstanceShipsManager", nullptr, &CombineInstanceShipsManagerWrap::Register},
     {K::Wrapped, "MeshCombineMono", nullptr, &MeshCombineMonoWrap::Register},
     {K::Wrapped, "MeshCombineEntity", nullptr, &MeshCombineEntityWrap::Register},
-    {K::Wrapped, "MultilanguageBase"},
+    {K::Wrapped, "MultilanguageBase", nullptr, &MultilanguageBaseWrap::Register},
 
     {K::Module, "Engine"},
     {K::Wrapped, "Component", nullptr, &Engine_ComponentWrap::Register},
@@ -311,11 +322,12 @@ const Row kTree[] = {
     {K::StaticLib, "Random"},
 
     {K::Module, "UI"},
-    {K::Wrapped, "ScrollRect8Y"},
-    {K::Wrapped, "Button8Y"},
-    {K::Wrapped, "Text8Y"},
+    {K::Wrapped, "ScrollRect8Y", nullptr, &ScrollRect8YWrap::Register},
+    {K::Wrapped, "Button8Y", nullptr, &Button8YWrap::Register},
+    {K::Wrapped, "Text8Y", nullptr, &Text8YWrap::Register},
     {K::Class, "Graphic", "Engine.EventSystems.UIBehaviour"},
-    {K::Class, "MaskableGraphic", "Engine.UI.Graphic"},
+    {K::Class, "MaskableGraphic", "Engine.UI.Graphic", nullptr,
+        &Join<Engine::UI::MaskableGraphic, Engine::MonoBehaviour>},
     {K::Class, "Text", "Engine.UI.MaskableGraphic", nullptr, &Join<Engine::UI::Text, Engine::MonoBehaviour>},
     {K::Class, "Image", "Engine.UI.MaskableGraphic", nullptr, &Join<Engine::UI::Image, Engine::MonoBehaviour>},
     {K::Class, "RawImage", "Engine.UI.MaskableGraphic"},
@@ -327,7 +339,8 @@ const Row kTree[] = {
     {K::Class, "Scrollbar", "Engine.UI.Selectable"},
     {K::Class, "Dropdown", "Engine.UI.Selectable"},
     {K::Class, "InputField", "Engine.UI.Selectable", nullptr, &Join<Engine::UI::InputField, Engine::MonoBehaviour>},
-    {K::Class, "ScrollRect", "Engine.EventSystems.UIBehaviour"},
+    {K::Class, "ScrollRect", "Engine.EventSystems.UIBehaviour", nullptr,
+        &Join<Engine::UI::ScrollRect, Engine::MonoBehaviour>},
     {K::Class, "Mask", "Engine.EventSystems.UIBehaviour"},
     {K::Class, "RectMask2D", "Engine.EventSystems.UIBehaviour"},
     {K::Class, "LayoutElement", "Engine.EventSystems.UIBehaviour", nullptr,
@@ -362,7 +375,7 @@ const Row kTree[] = {
     {K::StaticLib, "DefaultControls"},
     {K::StaticLib, "FontUpdateTracker"},
     {K::StaticLib, "Clipping"},
-    {K::Wrapped, "Empty4Raycast"},
+    {K::Wrapped, "Empty4Raycast", nullptr, &Empty4RaycastWrap::Register},
     // Event classes declared inside the controls, each in its control's table.
     {K::Module, "Dropdown"},
     {K::Class, "DropdownEvent", "Engine.Events.Event_int"},
@@ -459,7 +472,7 @@ const Row kTree[] = {
     {K::Module, "Generic"},
     {K::Class, "List_int", "System.Collections.List"},
     {K::Class, "List_float", "System.Collections.List"},
-    {K::Class, "List_string", "System.Collections.List"},
+    {K::Class, "List_string", "System.Collections.List", nullptr, &Join<System::Collections::List<std::string>>},
     {K::Class, "List_Vector3", "System.Collections.List"},
     {K::Class, "List_GameObject", "System.Collections.List"},
     {K::Class, "List_Transform", "System.Collections.List"},

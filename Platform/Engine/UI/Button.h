@@ -1,5 +1,6 @@
 #pragma once
-// A clickable UI control: a click on an active, enabled button invokes its click event.
+// A clickable UI control: a click on an active, enabled button invokes its click event. How it
+// shows its states is its transition; `interactable` is whether it takes input.
 
 #include "Engine/Events/EngineEvent.h"
 #include "Engine/MonoBehaviour.h"
@@ -11,6 +12,11 @@ namespace Engine::UI {
 class Button : public MonoBehaviour {
 public:
     class ButtonClickedEvent : public Events::EngineEvent { };
+    enum class Transition { None, ColorTint, SpriteSwap, Animation };
+
+    Transition transition = Transition::ColorTint;
+    bool interactable() const { return interactable_; }
+    void SetInteractable(bool value) { interactable_ = value; }
 
     const std::shared_ptr<ButtonClickedEvent>& onClick() const { return onClick_; }
     void SetOnClick(std::shared_ptr<ButtonClickedEvent> event) { onClick_ = std::move(event); }
@@ -20,6 +26,7 @@ public:
 
 private:
     std::shared_ptr<ButtonClickedEvent> onClick_ = std::make_shared<ButtonClickedEvent>();
+    bool interactable_ = true;
 };
 
 } // namespace Engine::UI

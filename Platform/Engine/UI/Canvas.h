@@ -5,6 +5,12 @@
 
 namespace Engine {
 
-class Canvas : public Behaviour { };
+class Canvas : public Behaviour {
+public:
+    // Snaps the vertices of its elements to whole screen pixels.
+    bool pixelPerfect = false;
+    // Screen pixels per canvas unit.
+    float scaleFactor = 1;
+};
 
 } // namespace Engine

@@ -1,32 +1,75 @@
 #include "Engine/UI/Text.h"
 
-#include <unicode/ustring.h>
+#include "Engine/UI/TextUnits.h"
 
 namespace Engine::UI {
 
-namespace {
-
-// Line starts count UTF-16 units; ill-formed UTF-8 counts as U+FFFD.
-std::u16string Utf16(const std::string& text)
+float Text::pixelsPerUnit() const
 {
-    int32_t length = 0;
-    UErrorCode status = U_ZERO_ERROR;
-    u_strFromUTF8WithSub(nullptr, 0, &length, text.data(), static_cast<int32_t>(text.size()), 0xFFFD, nullptr, &status);
-    std::u16string units(static_cast<size_t>(length), u'\0');
-    status = U_ZERO_ERROR;
-    u_strFromUTF8WithSub(
-        units.data(), length, &length, text.data(), static_cast<int32_t>(text.size()), 0xFFFD, nullptr, &status);
-    return units;
+    auto root = canvas();
+    if (!root) return 1;
+    if (!font || font->dynamic) return root->scaleFactor;
+    if (fontSize <= 0 || font->fontSize <= 0) return 1;
+    return static_cast<float>(font->fontSize) / static_cast<float>(fontSize);
 }
 
-} // namespace
+TextGenerationSettings Text::GetGenerationSettings(Vector2 extents) const
+{
+    TextGenerationSettings s;
+    s.generationExtents = extents;
+    s.fontSize = fontSize;
+    s.resizeTextMinSize = resizeTextMinSize;
+    s.resizeTextMaxSize = resizeTextMaxSize;
+    s.textAnchor = alignment;
+    s.alignByGeometry = alignByGeometry;
+    s.scaleFactor = pixelsPerUnit();
+    s.color = color;
+    s.font = font;
+    if (auto placed = rectTransform()) s.pivot = placed->pivot();
+    s.richText = supportRichText;
+    s.lineSpacing = lineSpacing;
+    s.fontStyle = fontStyle;
+    s.resizeTextForBestFit = resizeTextForBestFit;
+    s.updateBounds = false;
+    s.horizontalOverflow = horizontalOverflow;
+    s.verticalOverflow = verticalOverflow;
+    return s;
+}
+
+void Text::OnPopulateMesh(VertexHelper& vh)
+{
+    const float ppu = pixelsPerUnit();
+    PopulateFromGenerator(vh, ppu > 0 ? 1 / ppu : 1, tempVerts_);
+}
+
+void Text::PopulateFromGenerator(VertexHelper& vh, float unitsPerPixel, std::array<UIVertex, 4>& quad)
+{
+    if (!font) return;
+    const auto& verts = cachedTextGenerator().verts();
+    vh.Clear();
+    if (verts.empty()) return;
+    const Vector2 first = Vector2(verts[0].position) * unitsPerPixel;
+    const Vector2 offset = PixelAdjustPoint(first) - first;
+    const bool shift = offset != Vector2 {0, 0};
+    for (size_t i = 0; i + 3 < verts.size(); i += 4) {
+        for (size_t k = 0; k < 4; ++k) {
+            quad[k] = verts[i + k];
+            quad[k].position *= unitsPerPixel;
+            if (shift) {
+                quad[k].position.x += offset.x;
+                quad[k].position.y += offset.y;
+            }
+        }
+        vh.AddUIVertexQuad(quad);
+    }
+}
 
 TextGenerator& Text::cachedTextGenerator()
 {
     const auto rect = rectTransform();
     const auto settings = GetGenerationSettings(rect ? rect->rect().size() : Vector2 {});
-    if (!laidOut_ || laidOut_->text != text_ || !(laidOut_->settings == settings)) {
-        cachedGenerator_.Populate(Utf16(text_), settings);
+    if (!laidOut_ || laidOut_->text != text_ || !TextGenerator::SameLayout(laidOut_->settings, settings)) {
+        cachedGenerator_.Populate(Utf16Of(text_), settings);
         laidOut_ = LaidOut {text_, settings};
     }
     return cachedGenerator_;

@@ -22,9 +22,8 @@ namespace {
 // Set SEASHELL_UPDATE_GOLDEN=1 to rewrite this file from the tree as it is built now.
 const char* const kGoldenTree = SEASHELL_FIXTURES_DIR "/LuaBinderTree.golden";
 
-// Registrations of the whole tree, less the shell's own classes whose binding classes are still to come.
-constexpr int kOwnClassesToCome = 9;
-constexpr int kRegistrations = 328 - kOwnClassesToCome;
+// Registrations of the whole tree.
+constexpr int kRegistrations = 328;
 
 ScriptState::Bound WholeTree()
 {

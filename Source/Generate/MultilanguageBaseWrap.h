@@ -1,0 +1,11 @@
+#pragma once
+// The scripts' view of MultilanguageBase.
+
+namespace Lua {
+class LuaRegistrar;
+}
+
+class MultilanguageBaseWrap {
+public:
+    static void Register(Lua::LuaRegistrar& R);
+};

@@ -6,10 +6,14 @@
 void LoginManagerWrap::Register(Lua::LuaRegistrar& R)
 {
     auto c = R.Class<LoginManager, Engine::MonoBehaviour>("LoginManager");
+    c.Function<&LoginManager::DOFillAmount>("DOFillAmount");
     c.Function<&LoginManager::Destroy>("Destroy");
     c.Eq();
     c.ToString();
+    c.Var<&LoginManager::mText>("mText");
+    c.Var<&LoginManager::mProgress>("mProgress");
     c.Var<&LoginManager::UseAssetBundle>("UseAssetBundle");
     c.Var<&LoginManager::mCanvasScaler>("mCanvasScaler");
     c.Var<&LoginManager::channelWWW>("channelWWW");
+    c.ReadOnly<&LoginManager::FirstRun>("FirstRun");
 }

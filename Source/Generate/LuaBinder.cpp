@@ -58,6 +58,7 @@
 #include "Source/Generate/GameUtilWrap.h"
 #include "Source/Generate/HttpHelperWrap.h"
 #include "Source/Generate/Engine_ApplicationWrap.h"
+#include "Source/Generate/Engine_SceneManagement_SceneManagerWrap.h"
 #include "Source/Generate/Engine_BehaviourWrap.h"
 #include "Source/Generate/Engine_ComponentWrap.h"
 #include "Source/Generate/Engine_Events_EngineEventBaseWrap.h"
@@ -358,7 +359,7 @@ const Row kTree[] = {
     {K::End},
 
     {K::Module, "SceneManagement"},
-    {K::StaticLib, "SceneManager"},
+    {K::Wrapped, "SceneManager", nullptr, &Engine_SceneManagement_SceneManagerWrap::Register},
     {K::End},
     {K::Module, "ParticleSystem"},
     {K::Class, "MainModule", kObject},

@@ -2,10 +2,12 @@
 
 #include "SeashellConfig.h"
 #include "Scr/Mode/EncryptUtil.h"
+#include "Scr/Mode/ZipArchiver.h"
 
 #include <algorithm>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <set>
 #include <stdexcept>
 
@@ -89,6 +91,13 @@ size_t Bundles(const fs::path& output, const std::vector<fs::path>& files)
         WriteAll(job.to, *packed);
     }
     return jobs.size();
+}
+
+void Archive(const fs::path& folder, const fs::path& zip)
+{
+    if (!fs::is_directory(folder)) throw std::runtime_error("no folder " + folder.string());
+    ZipArchiver::PackDirectory(
+        folder.generic_string(), zip.generic_string(), ZipArchiver::kDefaultLevel, std::nullopt, {});
 }
 
 } // namespace Pack

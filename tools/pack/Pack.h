@@ -15,4 +15,8 @@ size_t Scripts(const std::filesystem::path& input, const std::filesystem::path& 
 // number of files written.
 size_t Bundles(const std::filesystem::path& output, const std::vector<std::filesystem::path>& files);
 
+// Packs everything below `folder` into the zip archive `zip`, names relative to the folder, as
+// the install-time resource archive is made.
+void Archive(const std::filesystem::path& folder, const std::filesystem::path& zip);
+
 } // namespace Pack

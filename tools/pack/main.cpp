@@ -11,12 +11,15 @@ namespace {
 
 constexpr const char* kUsage = R"(usage: seashell-pack scripts [--plain] INPUT_DIR OUTPUT_DIR
        seashell-pack bundles OUTPUT_DIR FILE...
+       seashell-pack archive INPUT_DIR ZIP_FILE
 
   scripts   copies every .lua file below INPUT_DIR to the same place below OUTPUT_DIR,
             scrambled with the script key the shell unscrambles with;
             --plain copies them unchanged (for builds that read plain scripts)
   bundles   writes each FILE into OUTPUT_DIR under its own name, behind the filler
             header that the asset-bundle loader skips
+  archive   packs everything below INPUT_DIR into the zip archive ZIP_FILE, as the
+            install-time resource archive data.zip is made
 
 Exit status: 0 on success, 1 when packing fails, 2 on a usage error.
 )";
@@ -59,6 +62,12 @@ int main(int argc, char** argv)
             const std::vector<std::filesystem::path> files(args.begin() + 2, args.end());
             const size_t n = Pack::Bundles(args[1], files);
             std::cout << "packed " << n << " bundle(s) into " << args[1] << "\n";
+            return 0;
+        }
+        if (args[0] == "archive") {
+            if (args.size() != 3) return UsageError("archive takes INPUT_DIR and ZIP_FILE");
+            Pack::Archive(args[1], args[2]);
+            std::cout << "packed " << args[1] << " into " << args[2] << "\n";
             return 0;
         }
         return UsageError("unknown command: " + args[0]);

@@ -17,6 +17,8 @@ public:
     FillMethod fillMethod = FillMethod::Radial360;
     // An OriginHorizontal for horizontal fill; the other methods number their origins alike.
     int32_t fillOrigin = 0;
+    // How much of a filled image shows, from 0 to 1.
+    float fillAmount = 1;
 };
 
 } // namespace Engine::UI

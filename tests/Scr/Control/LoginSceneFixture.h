@@ -44,14 +44,20 @@ struct LoginSceneTest : ::testing::Test {
         for (const auto& folder : {P, D, C})
             std::filesystem::create_directories(folder);
         std::filesystem::current_path(C);
-        Engine::Application::SetPersistentDataPath(P);
-        Engine::Application::SetDataPath(D);
-        Engine::Screen::SetResolution(1136, 640);
+        SetDevicePaths();
         BuildSetting::ResetSettings();
         Channel::ChannelSDKImpl::Instance().Reset();
         hook = Engine::Application::AddLogMessageReceived([this](const std::string& text, const std::string&,
                                                               Engine::LogType type) { logs.emplace_back(type, text); });
         ResetConfig();
+    }
+
+    // What a new player forgets: the device's folders and screen.
+    void SetDevicePaths()
+    {
+        Engine::Application::SetPersistentDataPath(P);
+        Engine::Application::SetDataPath(D);
+        Engine::Screen::SetResolution(1136, 640);
     }
 
     void TearDown() override

@@ -34,19 +34,6 @@ constexpr int kMaxFrames = 1000000;
 constexpr const char* kStart = "function dumpstack(e) return tostring(e) end\nfunction AppearEvent() end\n";
 constexpr const char* kPreGame = "function Update() Engine.SceneManagement.SceneManager.LoadSceneAsync(2) end\n";
 
-// Script-like text, so deflate has something to find.
-std::string Text(size_t size, unsigned seed)
-{
-    static const char* words[] = {"local ", "function ", "end\n", "return ", "self.", "ship", "sea", " = ", "(", ")",
-        "if ", "then\n", "nil", "0", "1", "GameUtil", ".MD5", "\t"};
-    std::mt19937 rng(seed);
-    std::string text;
-    while (text.size() < size)
-        text += words[rng() % std::size(words)];
-    text.resize(size);
-    return text;
-}
-
 // The install: app/StreamingAssets/data.zip of a resource folder with the base script library,
 // the two scripts, Version.php, bundles of incompressible bytes and script-like text, grown until
 // the archive is 20 MiB.
@@ -65,7 +52,7 @@ struct Install {
         WriteFile(content / "Version.php", std::to_string(Config::VersionCode));
         for (unsigned n = 0; n < 16; n++)
             WriteFile(content / ("lua/Game/" + std::to_string(n % 4) + "/m" + std::to_string(n) + ".lua"),
-                Text(256 << 10, n));
+                ScriptText(256 << 10, n));
         fs::create_directories(zip.parent_path());
         fs::create_directories(persistent);
         // The bundles barely compress: start a little short of the size and add one at a time.

@@ -249,3 +249,42 @@ TEST_F(LoginStartTest, AFailedChannelIdRequestLeavesTheChannelEmptyAndIsReported
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(LoginStartTest, ScriptsSeeTheStatusLineTheBarAndWhetherThisIsAFirstRun)
+{
+    auto login = Scene();
+    Config::ResPath = P + "/res/";
+    fs::remove_all(Config::ResPath);
+    ScriptState s {ScriptState::Bound {&LuaBinder::Bind}};
+    s.SetGlobal("login", login);
+    struct Case {
+        bool assetBundles;
+        std::vector<const char*> files;
+        bool firstRun;
+    };
+    const Case kCases[] = {
+        {true, {}, true},
+        {true, {"Version.php"}, false},
+        {true, {"Version.php", "data.zip"}, true},
+        {false, {}, false},
+    };
+    for (const auto& c : kCases) {
+        fs::remove_all(Config::ResPath);
+        for (const char* file : c.files)
+            WriteFile(Config::ResPath + file, "148");
+        Config::SetUseAssetBundle(c.assetBundles);
+        EXPECT_EQ(s.True("login.FirstRun"), c.firstRun) << c.files.size() << c.assetBundles;
+    }
+    EXPECT_NE(s.Run("login.FirstRun = true"), "") << "read-only";
+    EXPECT_TRUE(s.True("login.mText ~= nil and login.mProgress ~= nil"));
+    ASSERT_EQ(s.Run("login:DOFillAmount()"), "");
+    ASSERT_NE(login->fillTween(), nullptr);
+    EXPECT_EQ(login->mProgress.lock()->fillAmount, 0);
+    ASSERT_EQ(s.Run("login.mText = nil; login.mProgress = nil"), "");
+    EXPECT_EQ(login->mText.lock(), nullptr);
+    EXPECT_EQ(login->mProgress.lock(), nullptr);
+}
+
+} // namespace

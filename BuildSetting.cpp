@@ -4,9 +4,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <fstream>
 #include <limits>
 #include <set>
+#include <string_view>
 #include <stdexcept>
 #include <variant>
 #include <vector>
@@ -27,11 +29,25 @@ struct IntSetting {
     int64_t max;
 };
 
-// A text setting; `units`, when above 0, is the exact length it must have in UTF-16 units.
+// A text setting; `units`, when above 0, is the exact length it must have in UTF-16 units;
+// `valid`, when set, is the test it must pass, and `expected` says what that test wants.
 struct TextSetting {
     std::string S::*member;
     size_t units;
+    bool (*valid)(const std::string&) = nullptr;
+    const char* expected = nullptr;
 };
+
+bool IsUpperHex(const std::string& text)
+{
+    return std::all_of(
+        text.begin(), text.end(), [](char c) { return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F'); });
+}
+
+bool IsPrintableAscii(const std::string& text)
+{
+    return std::all_of(text.begin(), text.end(), [](char c) { return c > ' ' && c < 0x7f; });
+}
 
 struct SettingRow {
     const char* name;
@@ -46,11 +62,16 @@ const SettingRow kSettings[] = {
     {"sendTimeout", IntSetting {&S::sendTimeout, 1, 600000}},
     {"resServerUrl", TextSetting {&S::resServerUrl, 0}},
     {"cdnServerUrl", TextSetting {&S::cdnServerUrl, 0}},
-    {"webServiceUrl", TextSetting {&S::webServiceUrl, 0}},
+    {"webServiceUrl",
+        TextSetting {
+            &S::webServiceUrl, 0, &BuildSetting::IsAllowedWebBase, "an https address (plain http only to loopback)"}},
     {"payAppId", TextSetting {&S::payAppId, 0}},
     {"payNotifyUrl", TextSetting {&S::payNotifyUrl, 0}},
     {"payPrivateKey", TextSetting {&S::payPrivateKey, 0}},
     {"channelFolder", TextSetting {&S::channelFolder, 0}},
+    {"hashStr", TextSetting {&S::hashStr, 11, &IsPrintableAscii, "printable ASCII characters"}},
+    {"analyticsAppId", TextSetting {&S::analyticsAppId, 32, &IsUpperHex, "upper-case hexadecimal digits"}},
+    {"webRequestTimeout", IntSetting {&S::webRequestTimeout, 1, 600}},
 };
 
 [[noreturn]] void Refuse(const std::string& path, const std::string& key, const std::string& problem)
@@ -77,6 +98,8 @@ void Take(S& loaded, const TextSetting& row, const Json& value, const std::strin
     const std::string& text = value.get_ref<const std::string&>();
     if (row.units > 0 && TextEncoding::ToUtf16LE(text).size() != 2 * row.units)
         Refuse(path, key, "expected a text of " + std::to_string(row.units) + " UTF-16 units, got " + value.dump());
+    if (row.valid && !row.valid(text))
+        Refuse(path, key, std::string("expected ") + row.expected + ", got " + value.dump());
     loaded.*row.member = text;
 }
 
@@ -99,6 +122,28 @@ Json Parse(std::istream& in, const std::string& path)
 }
 
 } // namespace
+
+bool BuildSetting::IsAllowedWebBase(const std::string& url)
+{
+    constexpr std::string_view kSecure = "https://";
+    constexpr std::string_view kPlain = "http://";
+    if (url.starts_with(kSecure)) return url.size() > kSecure.size();
+    if (!url.starts_with(kPlain)) return false;
+    // The host ends at the port, the path or the end.
+    const std::string rest = url.substr(kPlain.size());
+    const std::string host =
+        rest.starts_with('[') ? rest.substr(0, rest.find(']') + 1) : rest.substr(0, rest.find_first_of(":/"));
+    std::string_view after = std::string_view(rest).substr(host.size());
+    // A port is digits only, so nothing after the loopback host can turn it into a user name.
+    if (after.starts_with(':')) {
+        after.remove_prefix(1);
+        const size_t digits = std::min(after.find_first_not_of("0123456789"), after.size());
+        if (digits == 0) return false;
+        after.remove_prefix(digits);
+    }
+    if (!after.empty() && after[0] != '/') return false;
+    return host == "127.0.0.1" || host == "localhost" || host == "[::1]";
+}
 
 void BuildSetting::LoadSettings(const std::string& path)
 {

@@ -42,6 +42,13 @@ struct BuildSetting {
         std::string payPrivateKey = "DEVELOPMENT-PLACEHOLDER-NOT-A-SIGNING-KEY";
         // Folder of the channel SDK inside the streaming assets.
         std::string channelFolder = "ChannelSDK";
+        // The 11 ASCII characters that the error-collection service expects in every report.
+        // Development placeholder: a release settings file supplies the real one.
+        std::string hashStr = "DEVHASH0000";
+        // The analytics SDK's application id: 32 upper-case hexadecimal digits.
+        std::string analyticsAppId = "00000000000000000000000000000000";
+        // Longest time, in seconds, that a request to the game's web service may take.
+        int32_t webRequestTimeout = 10;
     };
     static Settings settings;
 
@@ -51,6 +58,8 @@ struct BuildSetting {
     // silently. Nothing is taken from a file with an error; values keep their compiled defaults
     // until a file sets them.
     static void LoadSettings(const std::string& path);
+    // Whether a web-service base may be used: https, or plain http to this machine's loopback.
+    static bool IsAllowedWebBase(const std::string& url);
     // Restores every setting to its compiled default (tests).
     static void ResetSettings() { settings = Settings {}; }
 };

@@ -14,6 +14,7 @@ struct State {
     std::string dataPath;
     int32_t targetFrameRate = -1;
     bool quitRequested = false;
+    NetworkReachability reachability = NetworkReachability::ReachableViaLocalAreaNetwork;
     std::vector<std::pair<int32_t, std::shared_ptr<const Application::LogCallback>>> logHooks;
     int32_t nextLogHookId = 1;
 };
@@ -80,6 +81,16 @@ void Application::SetTargetFrameRate(int32_t framesPerSecond)
 float Application::realtimeSinceStartup()
 {
     return Time::realtimeSinceStartup();
+}
+
+NetworkReachability Application::internetReachability()
+{
+    return state().reachability;
+}
+
+void Application::SetInternetReachability(NetworkReachability reachability)
+{
+    state().reachability = reachability;
 }
 
 void Application::Quit()

@@ -4,6 +4,7 @@
 
 #include "Engine/Delegate.h"
 #include "Engine/LogType.h"
+#include "Engine/NetworkReachability.h"
 #include "Engine/RuntimePlatform.h"
 
 #include <cstdint>
@@ -40,6 +41,15 @@ public:
     static int32_t targetFrameRate();
     static void SetTargetFrameRate(int32_t framesPerSecond);
     static float realtimeSinceStartup();
+
+    // The stand-in's fixed product name and package identifier.
+    static constexpr const char* kProductName = "seashell";
+    static constexpr const char* kIdentifier = "com.seashell.client";
+    static std::string productName() { return kProductName; }
+    static std::string identifier() { return kIdentifier; }
+    // Reachable through a local-area network until a test says otherwise.
+    static NetworkReachability internetReachability();
+    static void SetInternetReachability(NetworkReachability reachability);
 
     // The player stops after the frame in which this was called.
     static void Quit();

@@ -2,6 +2,7 @@
 // Platform identities the player can report, numbered as the scripts know them.
 
 #include <cstdint>
+#include <string_view>
 
 namespace Engine {
 
@@ -15,5 +16,29 @@ enum class RuntimePlatform : int32_t {
     LinuxPlayer = 13,
     LinuxEditor = 16,
 };
+
+// The engine's name of a platform identity.
+constexpr std::string_view RuntimePlatformName(RuntimePlatform platform)
+{
+    switch (platform) {
+    case RuntimePlatform::OSXEditor:
+        return "OSXEditor";
+    case RuntimePlatform::OSXPlayer:
+        return "OSXPlayer";
+    case RuntimePlatform::WindowsPlayer:
+        return "WindowsPlayer";
+    case RuntimePlatform::WindowsEditor:
+        return "WindowsEditor";
+    case RuntimePlatform::IPhonePlayer:
+        return "IPhonePlayer";
+    case RuntimePlatform::Android:
+        return "Android";
+    case RuntimePlatform::LinuxPlayer:
+        return "LinuxPlayer";
+    case RuntimePlatform::LinuxEditor:
+        return "LinuxEditor";
+    }
+    return "";
+}
 
 } // namespace Engine

@@ -1,6 +1,7 @@
 #include "Lua/LuaBaseTypes.h"
 
 #include "Engine/Coroutine.h"
+#include "Engine/Enumerator.h"
 #include "Engine/Object.h"
 #include "Engine/YieldInstruction.h"
 #include "Lua/LuaRegistrar.h"
@@ -26,7 +27,6 @@ const NamedEntry kSystemClasses[] = {
 };
 
 const NamedEntry kCollections[] = {
-    {"IEnumerator", "System.Object"},
     {"List", "System.Object"},
     {"Dictionary", "System.Object"},
     {"KeyCollection", "System.Object"},
@@ -58,6 +58,7 @@ void OpenBaseTypes(LuaState& state)
     for (const auto& e : kSystemClasses)
         Declare(R, e);
     R.BeginModule("Collections");
+    R.Class<Engine::Enumerator, SystemObject>("IEnumerator").ToString();
     for (const auto& e : kCollections)
         Declare(R, e);
     R.EndModule();

@@ -1,6 +1,7 @@
 #include "Lua/LuaCoroutine.h"
 
 #include "Engine/Coroutine.h"
+#include "Engine/Enumerator.h"
 #include "Engine/MonoBehaviour.h"
 #include "Engine/Waits.h"
 #include "Engine/YieldInstruction.h"
@@ -97,6 +98,13 @@ Engine::MonoBehaviour* Host(lua_State* L)
 int StartCoroutine(lua_State* L)
 {
     return ProtectedCall(L, [L] {
+        // A routine that native code made runs as it is.
+        if (lua_type(L, 1) == LUA_TUSERDATA && IsObject<Engine::Enumerator>(L, 1)) {
+            auto enumerator = CheckObject<Engine::Enumerator>(L, 1);
+            if (!enumerator) throw LuaException("the routine is gone");
+            Push(L, Host(L)->StartCoroutine(enumerator->Take()));
+            return 1;
+        }
         luaL_checktype(L, 1, LUA_TFUNCTION);
         Engine::MonoBehaviour* host = Host(L);
         int args = lua_gettop(L) - 1;

@@ -149,8 +149,6 @@ std::unique_ptr<Lua::LuaFileLoaderBase> LoginManager::InitLoader()
     return std::make_unique<LuaResLoader>();
 }
 
-void LoginManager::LogCallback(const std::string&, const std::string&, Engine::LogType) { }
-
 void LoginManager::Awake()
 {
     if (auto scaler = mCanvasScaler.lock()) {
@@ -158,6 +156,7 @@ void LoginManager::Awake()
         scaler->matchWidthOrHeight = aspect > kMatchHeightAbove ? 1.0f : 0.0f;
     }
     _instance = Self<LoginManager>();
+    FillServiceAddresses();
     if (!logHook_)
         logHook_ = Engine::Application::AddLogMessageReceived(
             [this](const std::string& info, const std::string& stackTrace, Engine::LogType type) {

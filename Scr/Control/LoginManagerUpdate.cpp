@@ -221,7 +221,7 @@ void LoginManager::ChannelStep()
         }
     }
     if (requestDone && !channelWWW->error().empty()) {
-        ReportChannelFailure(kChannelIdFailed + channelWWW->error());
+        UpdateError(kChannelIdFailed + channelWWW->error(), "");
         channelWWW.reset();
     }
 }
@@ -273,9 +273,4 @@ void LoginManager::Destroy()
     }
     if (IsDesktopEditor() && !Config::GetUseAssetBundle()) return;
     LuaHostBase::Destroy();
-}
-
-void LoginManager::ReportChannelFailure(const std::string& text)
-{
-    Engine::Debug::LogWarning(text);
 }

@@ -1,9 +1,13 @@
 #pragma once
 // The bits of HTTP/1.1 that the loopback test servers read and write.
 
+#include <asio.hpp>
+
 #include <cctype>
 #include <cstddef>
+#include <memory>
 #include <string>
+#include <system_error>
 
 namespace HttpMessage {
 
@@ -64,6 +68,38 @@ inline std::string Response(int status, const std::string& body, const std::stri
         "\r\nContent-Length: " + std::to_string(body.size()) + "\r\n";
     if (!contentType.empty()) response += "Content-Type: " + contentType + "\r\n";
     return response + "Connection: close\r\n\r\n" + body;
+}
+
+// Opens the acceptor on an ephemeral port of 127.0.0.1.
+inline void ListenOnLoopback(asio::ip::tcp::acceptor& acceptor)
+{
+    const asio::ip::tcp::endpoint loopback(asio::ip::make_address("127.0.0.1"), 0);
+    acceptor.open(loopback.protocol());
+    acceptor.set_option(asio::ip::tcp::acceptor::reuse_address(true));
+    acceptor.bind(loopback);
+    acceptor.listen();
+}
+
+// Reads one request into the session's `head` and `body` from its `buffer`, then calls its
+// Answer. The session stays alive while the read runs; a failed read ends it.
+template <class Session>
+void ReadRequest(std::shared_ptr<Session> self)
+{
+    asio::async_read_until(self->stream, self->buffer, "\r\n\r\n", [self](std::error_code error, size_t headLength) {
+        if (error) return;
+        std::string data(asio::buffers_begin(self->buffer.data()), asio::buffers_end(self->buffer.data()));
+        self->buffer.consume(self->buffer.size());
+        self->head = data.substr(0, headLength);
+        self->body = data.substr(headLength);
+        const size_t length = ContentLength(self->head);
+        if (self->body.size() >= length) return self->Answer();
+        asio::async_read(self->stream, self->buffer, asio::transfer_exactly(length - self->body.size()),
+            [self](std::error_code error, size_t) {
+                if (error) return;
+                self->body.append(asio::buffers_begin(self->buffer.data()), asio::buffers_end(self->buffer.data()));
+                self->Answer();
+            });
+    });
 }
 
 } // namespace HttpMessage

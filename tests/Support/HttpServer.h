@@ -26,11 +26,7 @@ public:
 
     HttpServer()
     {
-        const asio::ip::tcp::endpoint loopback(asio::ip::make_address("127.0.0.1"), 0);
-        acceptor_.open(loopback.protocol());
-        acceptor_.set_option(asio::ip::tcp::acceptor::reuse_address(true));
-        acceptor_.bind(loopback);
-        acceptor_.listen();
+        HttpMessage::ListenOnLoopback(acceptor_);
         Accept();
         thread_ = std::thread([this] { io_.run(); });
     }
@@ -86,33 +82,8 @@ private:
     struct Session : std::enable_shared_from_this<Session> {
         Session(HttpServer& server, asio::ip::tcp::socket socket)
             : server(server)
-            , socket(std::move(socket))
+            , stream(std::move(socket))
         {
-        }
-
-        void ReadHead()
-        {
-            auto self = shared_from_this();
-            asio::async_read_until(socket, buffer, "\r\n\r\n", [self](std::error_code error, size_t headLength) {
-                if (error) return;
-                std::string data(asio::buffers_begin(self->buffer.data()), asio::buffers_end(self->buffer.data()));
-                self->buffer.consume(self->buffer.size());
-                self->head = data.substr(0, headLength);
-                self->body = data.substr(headLength);
-                const size_t length = HttpMessage::ContentLength(self->head);
-                if (self->body.size() >= length) return self->Answer();
-                self->ReadBody(length - self->body.size());
-            });
-        }
-
-        void ReadBody(size_t remaining)
-        {
-            auto self = shared_from_this();
-            asio::async_read(socket, buffer, asio::transfer_exactly(remaining), [self](std::error_code error, size_t) {
-                if (error) return;
-                self->body.append(asio::buffers_begin(self->buffer.data()), asio::buffers_end(self->buffer.data()));
-                self->Answer();
-            });
         }
 
         void Answer()
@@ -132,13 +103,13 @@ private:
             }
             response = HttpMessage::Response(route.status, route.body, route.contentType);
             auto self = shared_from_this();
-            asio::async_write(socket, asio::buffer(response), [self](std::error_code error, size_t) {
-                if (!error) self->socket.shutdown(asio::ip::tcp::socket::shutdown_both, error);
+            asio::async_write(stream, asio::buffer(response), [self](std::error_code error, size_t) {
+                if (!error) self->stream.shutdown(asio::ip::tcp::socket::shutdown_both, error);
             });
         }
 
         HttpServer& server;
-        asio::ip::tcp::socket socket;
+        asio::ip::tcp::socket stream;
         asio::streambuf buffer;
         std::string head;
         std::string body;
@@ -149,7 +120,7 @@ private:
     {
         acceptor_.async_accept([this](std::error_code error, asio::ip::tcp::socket socket) {
             if (error) return;
-            std::make_shared<Session>(*this, std::move(socket))->ReadHead();
+            HttpMessage::ReadRequest(std::make_shared<Session>(*this, std::move(socket)));
             Accept();
         });
     }

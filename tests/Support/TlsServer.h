@@ -22,11 +22,7 @@ public:
     {
         tls_.use_certificate_chain_file(chain.string());
         tls_.use_private_key_file(key.string(), asio::ssl::context::pem);
-        const asio::ip::tcp::endpoint loopback(asio::ip::make_address("127.0.0.1"), 0);
-        acceptor_.open(loopback.protocol());
-        acceptor_.set_option(asio::ip::tcp::acceptor::reuse_address(true));
-        acceptor_.bind(loopback);
-        acceptor_.listen();
+        HttpMessage::ListenOnLoopback(acceptor_);
         Accept();
         thread_ = std::thread([this] { io_.run(); });
     }
@@ -61,32 +57,7 @@ private:
         {
             auto self = shared_from_this();
             stream.async_handshake(Stream::server, [self](std::error_code error) {
-                if (!error) self->ReadHead();
-            });
-        }
-
-        void ReadHead()
-        {
-            auto self = shared_from_this();
-            asio::async_read_until(stream, buffer, "\r\n\r\n", [self](std::error_code error, size_t headLength) {
-                if (error) return;
-                std::string data(asio::buffers_begin(self->buffer.data()), asio::buffers_end(self->buffer.data()));
-                self->buffer.consume(self->buffer.size());
-                self->head = data.substr(0, headLength);
-                self->body = data.substr(headLength);
-                const size_t length = HttpMessage::ContentLength(self->head);
-                if (self->body.size() >= length) return self->Answer();
-                self->ReadBody(length - self->body.size());
-            });
-        }
-
-        void ReadBody(size_t remaining)
-        {
-            auto self = shared_from_this();
-            asio::async_read(stream, buffer, asio::transfer_exactly(remaining), [self](std::error_code error, size_t) {
-                if (error) return;
-                self->body.append(asio::buffers_begin(self->buffer.data()), asio::buffers_end(self->buffer.data()));
-                self->Answer();
+                if (!error) HttpMessage::ReadRequest(self);
             });
         }
 

@@ -11,7 +11,9 @@
 #include "Scr/Mode/AsyncArgs.h"
 #include "Scr/Mode/ZipArchiver.h"
 #include "Source/Generate/LuaBinder.h"
+#include "Support/HttpServer.h"
 #include "Support/PoolGate.h"
+#include "Support/ZipTools.h"
 #include "Support/WaitFor.h"
 
 #include <filesystem>
@@ -64,8 +66,26 @@ const fs::path& Archive()
     return zip;
 }
 
+// An install archive whose Version.php unpacks before an entry that cannot be read: its
+// compression method is one no reader knows.
+std::string DamagedArchive(const fs::path& dir)
+{
+    const fs::path zip = dir / "damaged.zip";
+    const std::string broken = "bundles/sea.ab";
+    WriteRawZip(zip, {{"Version.php", "148"}, {broken, ScriptText(1 << 20, 3)}});
+    std::string bytes = ReadFile(zip);
+    for (size_t at = bytes.find(broken); at != std::string::npos; at = bytes.find(broken, at + 1)) {
+        if (at >= 30 && bytes.compare(at - 30, 4, "PK\x03\x04") == 0) bytes[at - 30 + 8] = 99;
+        if (at >= 46 && bytes.compare(at - 46, 4, "PK\x01\x02") == 0) bytes[at - 46 + 10] = 99;
+    }
+    WriteFile(zip, bytes);
+    return zip.string();
+}
+
 struct StartUpTest : LoginSceneTest {
     std::shared_ptr<Engine::ManualClock> clock = std::make_shared<Engine::ManualClock>();
+    // The game's web service, which takes the error reports.
+    HttpServer web;
     // The status line's texts in the order shown, each once per change.
     std::vector<std::string> texts;
     // What the login scene drew on the terminal.
@@ -75,6 +95,21 @@ struct StartUpTest : LoginSceneTest {
     {
         LoginSceneTest::SetUp();
         Config::LuaEncrypt = false;
+        BuildSetting::settings.webServiceUrl = web.base();
+    }
+
+    void TearDown() override
+    {
+        ResetReports();
+        LoginSceneTest::TearDown();
+    }
+
+    static void ResetReports()
+    {
+        LoginManager::count = 0;
+        LoginManager::logs.clear();
+        LoginManager::reloadSpent = false;
+        LoginManager::mErrorCollectUrl.clear();
     }
 
     std::string ResFolder(RuntimePlatform platform) const
@@ -278,6 +313,42 @@ TEST_F(StartUpTest, AReloadDuringTheUnpackCancelsTheJobBeforeItStartsAgain)
         EXPECT_FALSE(first->GetIsDone());
         ASSERT_TRUE(RunToMainScene());
         ExpectInstalled(platform);
+    }
+}
+
+TEST_F(StartUpTest, ADamagedArchiveReloadsTheSceneOnceThenShowsItsError)
+{
+    TempDir dir;
+    const std::string damaged = DamagedArchive(dir.Path());
+    for (RuntimePlatform platform : kRows) {
+        SCOPED_TRACE(int(platform));
+        ResetReports();
+        Install(platform);
+        fs::copy_file(damaged, D + "/StreamingAssets/data.zip", fs::copy_options::overwrite_existing);
+        Boot(platform);
+        int logins = 0;
+        std::weak_ptr<LoginManager> seen;
+        auto reloads = [&] {
+            if (Login() != seen.lock()) logins++;
+            seen = Login();
+            return logins;
+        };
+        ASSERT_TRUE(RunUntil([&] {
+            reloads();
+            return !texts.empty() && texts.back().starts_with(LoginManager::kUnpackFailed);
+        }));
+        for (int frame = 0; frame < 60; frame++) {
+            Frame();
+            reloads();
+        }
+        EXPECT_EQ(logins, 2) << "one reload";
+        EXPECT_EQ(Engine::SceneManager::GetActiveScene().buildIndex, 1);
+        const std::string shown = texts.back();
+        EXPECT_EQ(
+            shown.rfind(std::string(LoginManager::kUnpackFailed) + ResFolder(platform) + " UnpackFile fail!\n", 0), 0u)
+            << shown;
+        EXPECT_FALSE(fs::exists(ResFolder(platform) + "Version.php"));
+        EXPECT_FALSE(PreGameRan(platform));
     }
 }
 

@@ -25,7 +25,7 @@ using Engine::LogType;
 using Engine::RuntimePlatform;
 
 // A login host whose Lua state a test can build, as the start-up builds it.
-class StatefulLogin : public LoginManager {
+class StatefulLogin : public SettingsStepLogin {
 public:
     void BuildLoginState() { Init(); }
     Lua::LuaState* state() const { return luaState(); }

@@ -21,6 +21,13 @@
 #include <string>
 #include <vector>
 
+// A login host that runs its settings step and the log step only; the start it would make in the
+// first frame (version check, unpack, login state) is tested on its own.
+class SettingsStepLogin : public LoginManager {
+protected:
+    void Start() override { }
+};
+
 struct LoginSceneTest : ::testing::Test {
     static const std::filesystem::path& Root()
     {
@@ -92,7 +99,7 @@ struct LoginSceneTest : ::testing::Test {
         Engine::Application::SetPlatform(platform);
         auto object = Engine::GameObject::Create("LoginManager");
         object->SetActive(false);
-        auto login = object->AddComponent<LoginManager>();
+        std::shared_ptr<LoginManager> login = object->AddComponent<SettingsStepLogin>();
         login->UseAssetBundle = useAssetBundle;
         login->mCanvasScaler = scaler;
         object->SetActive(true);

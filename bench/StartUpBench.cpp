@@ -46,6 +46,7 @@ struct Install {
     Install()
     {
         const fs::path content = dir.Path() / "content";
+        fs::create_directories(content);
         fs::copy(SEASHELL_SOURCE_DIR "/Platform/Lua/lua", content / "lua", fs::copy_options::recursive);
         WriteFile(content / "lua/LuaScript/start.lua", kStart);
         WriteFile(content / "lua/LuaScript/BeforeGame/PreGamePanel.lua", kPreGame);
@@ -101,6 +102,8 @@ void BM_ColdStart(benchmark::State& state)
         }
         state.PauseTiming();
         player.reset();
+        if (!fs::exists(install.dir.Path() / "res/bundles/b0.ab") || fs::exists(install.dir.Path() / "res/data.zip"))
+            state.SkipWithError("the archive was not unpacked");
         state.ResumeTiming();
     }
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(fs::file_size(install.zip)));

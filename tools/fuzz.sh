@@ -14,9 +14,14 @@ for target in "$build"/fuzz/*Fuzz; do
   name=$(basename "$target")
   mkdir -p "$build/corpus/$name" "$build/findings"
   log=$build/$name.log
+  # Seeds kept in the tree, and those the build writes with the project's own tools.
+  seeds=()
+  for dir in "$top/fuzz/seeds/$name" "$build/fuzz/seeds/$name"; do
+    if [ -d "$dir" ]; then seeds+=("$dir"); fi
+  done
   echo "fuzzing $name for $seconds s"
   if ! "$target" -max_total_time="$seconds" -print_final_stats=1 -artifact_prefix="$build/findings/$name-" \
-    "$build/corpus/$name" "$top/fuzz/seeds/$name" >"$log" 2>&1; then
+    "$build/corpus/$name" "${seeds[@]}" >"$log" 2>&1; then
     tail -n 80 "$log" >&2
     echo "$name found a fault; the input is in $build/findings" >&2
     exit 1

@@ -1,6 +1,7 @@
 #pragma once
 // A texture image: a width, a height and its pixels, rows bottom up as the frame buffer holds them.
 
+#include "Engine/Array.h"
 #include "Engine/Texture.h"
 #include "Engine/ValueTypes.h"
 
@@ -24,11 +25,15 @@ public:
     void ReadPixels(Rect source, int32_t destX, int32_t destY);
     // Uploads the pixels; the stand-in has nothing to upload to.
     void Apply() { }
+    // An image from a bundle, kept encoded as delivered: the stand-in decodes nothing.
+    void SetEncodedImage(ByteArray data) { encoded_ = std::move(data); }
+    const ByteArray& encodedImage() const { return encoded_; }
 
 private:
     int32_t width_ = 0;
     int32_t height_ = 0;
     std::vector<Color> pixels_;
+    ByteArray encoded_;
 };
 
 } // namespace Engine

@@ -138,8 +138,11 @@ void LoginManager::LogCallback(const std::string& info, const std::string& stack
     if (!Config::GetUseAssetBundle() || (type != Engine::LogType::Error && type != Engine::LogType::Exception)) return;
     std::string prefix;
     const std::string version = Config::ResPath + kVersionFile;
+    // Before the settings step has set the resource folder there is none: a file of that name in
+    // the working folder is not the scene's to delete.
+    const bool haveResPath = std::filesystem::path(Config::ResPath).is_absolute();
     std::error_code error;
-    if (std::filesystem::is_regular_file(version, error)) {
+    if (haveResPath && std::filesystem::is_regular_file(version, error)) {
         Engine::Debug::Log(kDeletingVersion);
         std::filesystem::remove(version, error);
         prefix = kDeletedPrefix;
@@ -147,7 +150,7 @@ void LoginManager::LogCallback(const std::string& info, const std::string& stack
         if (luaState_) appearError = luaState_->GetFunction("AppearError", false);
         if (appearError) {
             prefix += kAppearErrorPrefix;
-            // A failing handler is itself an error of the scene: logged, so reported once.
+            // A failing handler must not stop the report: its error is logged and the step goes on.
             try {
                 appearError.Call();
             } catch (const std::exception& e) {

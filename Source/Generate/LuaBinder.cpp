@@ -1,6 +1,8 @@
 #include "Source/Generate/LuaBinder.h"
 
 #include "Engine/Application.h"
+#include "Engine/AssetBundle.h"
+#include "Engine/AssetBundleManifest.h"
 #include "Engine/AsyncOperation.h"
 #include "Engine/AudioClip.h"
 #include "Engine/AudioListener.h"
@@ -19,6 +21,7 @@
 #include "Engine/SpriteRenderer.h"
 #include "Engine/System/Collections/Generic/ObjectCollections.h"
 #include "Engine/System/Collections/Hashtable.h"
+#include "Engine/TextAsset.h"
 #include "Engine/Texture.h"
 #include "Engine/Texture2D.h"
 #include "Engine/UI/Canvas.h"
@@ -44,6 +47,7 @@
 #include "SDK/Skeleton/SkeletonCallbacks.h"
 #include "SDK/Skeleton/SkeletonTypes.h"
 #include "SDK/Voice/VoiceTypes.h"
+#include "Source/Generate/AssetLoaderWrap.h"
 #include "Source/Generate/AstarWrap.h"
 #include "Source/Generate/AsyncArgsWrap.h"
 #include "Source/Generate/AudioManagerWrap.h"
@@ -149,7 +153,7 @@ const Row kTree[] = {
     {K::StaticLib, "LuaProfiler"},
     {K::Wrapped, "AsyncArgs", nullptr, &AsyncArgsWrap::Register},
     {K::Wrapped, "HpHleper"},
-    {K::Wrapped, "AssetLoader"},
+    {K::Wrapped, "AssetLoader", nullptr, &AssetLoaderWrap::Register},
     {K::Wrapped, "Astar", nullptr, &AstarWrap::Register},
     {K::Wrapped, "AnimationStartTime"},
     {K::Wrapped, "Bullet"},
@@ -248,15 +252,17 @@ const Row kTree[] = {
     {K::Class, "CanvasGroup", "Engine.Behaviour"},
     {K::Class, "CanvasRenderer", "Engine.Component"},
     {K::Class, "Font", "Engine.Object", nullptr, &Join<Engine::Font, Engine::Object>},
-    {K::Class, "TextAsset", "Engine.Object"},
+    {K::Class, "TextAsset", "Engine.Object", nullptr, &Join<Engine::TextAsset, Engine::Object>},
     {K::Class, "TextMesh", "Engine.Component"},
     {K::Class, "RectOffset", kObject, nullptr, &Join<Engine::RectOffset>},
-    {K::Class, "AssetBundle", "Engine.Object"},
-    {K::Class, "AssetBundleManifest", "Engine.Object"},
+    {K::Class, "AssetBundle", "Engine.Object", nullptr, &Join<Engine::AssetBundle, Engine::Object>},
+    {K::Class, "AssetBundleManifest", "Engine.Object", nullptr, &Join<Engine::AssetBundleManifest, Engine::Object>},
     {K::Class, "AsyncOperation", "Engine.YieldInstruction", nullptr,
         &Join<Engine::AsyncOperation, Engine::YieldInstruction>},
-    {K::Class, "AssetBundleCreateRequest", "Engine.AsyncOperation"},
-    {K::Class, "AssetBundleRequest", "Engine.AsyncOperation"},
+    {K::Class, "AssetBundleCreateRequest", "Engine.AsyncOperation", nullptr,
+        &Join<Engine::AssetBundleCreateRequest, Engine::AsyncOperation>},
+    {K::Class, "AssetBundleRequest", "Engine.AsyncOperation", nullptr,
+        &Join<Engine::AssetBundleRequest, Engine::AsyncOperation>},
     {K::Class, "ResourceRequest", "Engine.AsyncOperation"},
     {K::Class, "WaitForSeconds", "Engine.YieldInstruction"},
     {K::Class, "WaitForEndOfFrame", "Engine.YieldInstruction"},

@@ -1,5 +1,6 @@
 #include "Scr/Mode/EncryptUtil.h"
 
+#include "Engine/AssetBundleFormat.h"
 #include "SeashellConfig.h"
 #include "Support/RunProgram.h"
 #include "Support/TempDir.h"
@@ -104,6 +105,10 @@ TEST(SeashellPack, MisuseAndFailuresExitNonZeroWithAMessage)
         {"over its own input", {"bundles", input, file}, 1, "seashell-pack: output would overwrite input "},
         {"two inputs one name", {"bundles", input + "2", file, input + "/../in/x.ab"}, 1,
             "seashell-pack: two inputs would be written to "},
+        {"bundle without output", {"bundle", input}, 2, "seashell-pack: bundle takes INPUT_DIR and OUTPUT_FILE"},
+        {"bundle of no folder", {"bundle", input + "/none", input + "2/x.ab"}, 1, "seashell-pack: not a folder: "},
+        {"bundle over its own input", {"bundle", input, file}, 1, "seashell-pack: output would overwrite input "},
+        {"manifest without output", {"manifest"}, 2, "seashell-pack: manifest takes OUTPUT_FILE and the BUNDLEs"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -115,6 +120,65 @@ TEST(SeashellPack, MisuseAndFailuresExitNonZeroWithAMessage)
         }
     }
     EXPECT_EQ(ReadFile(file), "bundle");
+}
+
+// The entries of the bundle in `file` read at `offset`, as "kind name=data".
+std::vector<std::string> Entries(const std::string& file, uint64_t offset)
+{
+    Engine::FileBundleSource source(file);
+    std::string failure;
+    const auto table = Engine::AssetBundleFormat::ReadTable(source, offset, failure);
+    if (!table) return {"refused: " + failure};
+    std::vector<std::string> out;
+    for (const auto& entry : table->entries) {
+        std::string data(entry.size, '\0');
+        source.Read(entry.offset, data.data(), data.size());
+        out.push_back(std::to_string(int(entry.kind)) + " " + entry.name + "=" + data);
+    }
+    return out;
+}
+
+TEST(SeashellPack, AFolderBecomesOneBundleBehindTheHeaderOfItsName)
+{
+    TempDir dir;
+    WriteFile(dir.Path() / "in/readme.txt", "kelp");
+    WriteFile(dir.Path() / "in/ui/icon.png", "png");
+    WriteFile(dir.Path() / "in/ui/data.bytes", "\0\xff"s);
+    WriteFile(dir.Path() / "in/ui/empty.json", "");
+    const std::string out = (dir.Path() / "AB/ships/ui_main.ab").string();
+    const ProgramRun run = Pack(dir, {"bundle", (dir.Path() / "in").string(), out});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const auto n = uint64_t(EncryptUtil::BundleHeaderLength("ui_main.ab", BuildConfig::kBundleHeaderModulus));
+    EXPECT_EQ(Entries(out, n),
+        std::vector<std::string>(
+            {"1 readme.txt=kelp", "2 ui/data.bytes=\0\xff"s, "1 ui/empty.json=", "3 ui/icon.png=png"}));
+    // The filler in front is the header writer's, byte for byte.
+    const auto bare = Engine::BytesOf(ReadFile(out).substr(size_t(n)));
+    EXPECT_EQ(*EncryptUtil::EncryptAB(out, bare, BuildConfig::kBundleHeaderModulus), *Engine::BytesOf(ReadFile(out)));
+    EXPECT_EQ(Entries(out, n + 1).at(0).rfind("refused: ", 0), 0u);
+}
+
+TEST(SeashellPack, ScenesMakeASceneBundleAndMixedFoldersAreRefused)
+{
+    TempDir dir;
+    WriteFile(dir.Path() / "scenes/Harbour.scene", "h");
+    const std::string out = (dir.Path() / "harbour.ab").string();
+    ASSERT_EQ(Pack(dir, {"bundle", (dir.Path() / "scenes").string(), out}).status, 0);
+    const auto n = uint64_t(EncryptUtil::BundleHeaderLength(out, BuildConfig::kBundleHeaderModulus));
+    EXPECT_EQ(Entries(out, n), std::vector<std::string>({"5 Harbour.scene=h"}));
+    WriteFile(dir.Path() / "scenes/notes.txt", "n");
+    const ProgramRun mixed = Pack(dir, {"bundle", (dir.Path() / "scenes").string(), out});
+    EXPECT_EQ(mixed.status, 1);
+    EXPECT_NE(mixed.err.find("scenes only"), std::string::npos) << mixed.err;
+}
+
+TEST(SeashellPack, TheManifestListsTheBundlesWithoutAHeader)
+{
+    TempDir dir;
+    const std::string out = (dir.Path() / "res/Android").string();
+    const ProgramRun run = Pack(dir, {"manifest", out, "AB/ships.ab", "ui_main.ab"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(Entries(out, 0), std::vector<std::string>({"4 AssetBundleManifest=ships.ab\nui_main.ab\n"}));
 }
 
 TEST(SeashellPack, HelpPrintsUsage)

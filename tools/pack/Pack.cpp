@@ -1,6 +1,7 @@
 #include "Pack.h"
 
 #include "SeashellConfig.h"
+#include "Engine/AssetBundleFormat.h"
 #include "Scr/Mode/EncryptUtil.h"
 #include "Scr/Mode/ZipArchiver.h"
 
@@ -57,6 +58,39 @@ void CheckTargets(const std::vector<Job>& jobs)
     }
 }
 
+using Engine::AssetKind;
+
+struct KindOfExtension {
+    const char* extension;
+    AssetKind kind;
+};
+// Any other file is a bytes asset.
+constexpr KindOfExtension kKinds[] = {
+    {".txt", AssetKind::Text},
+    {".json", AssetKind::Text},
+    {".xml", AssetKind::Text},
+    {".csv", AssetKind::Text},
+    {".lua", AssetKind::Text},
+    {".png", AssetKind::Image},
+    {".jpg", AssetKind::Image},
+    {".jpeg", AssetKind::Image},
+    {".scene", AssetKind::Scene},
+};
+
+AssetKind KindOf(const fs::path& file)
+{
+    for (const auto& k : kKinds)
+        if (file.extension() == k.extension) return k.kind;
+    return AssetKind::Bytes;
+}
+
+void WriteBundle(const fs::path& output, const std::vector<Engine::AssetBundleFormat::Asset>& assets, bool header)
+{
+    auto bundle = std::make_shared<std::vector<uint8_t>>(Engine::AssetBundleFormat::Write(assets));
+    if (header) bundle = EncryptUtil::EncryptAB(output.string(), bundle, BuildConfig::kBundleHeaderModulus);
+    WriteAll(output, *bundle);
+}
+
 } // namespace
 
 size_t Scripts(const fs::path& input, const fs::path& output, bool plain)
@@ -91,6 +125,33 @@ size_t Bundles(const fs::path& output, const std::vector<fs::path>& files)
         WriteAll(job.to, *packed);
     }
     return jobs.size();
+}
+
+size_t Bundle(const fs::path& input, const fs::path& output)
+{
+    if (!fs::is_directory(input)) throw std::runtime_error("not a folder: " + input.string());
+    std::vector<fs::path> files;
+    for (const auto& entry : fs::recursive_directory_iterator(input))
+        if (entry.is_regular_file()) files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    const fs::path target = fs::weakly_canonical(output);
+    std::vector<Engine::AssetBundleFormat::Asset> assets;
+    for (const auto& file : files) {
+        if (fs::weakly_canonical(file) == target)
+            throw std::runtime_error("output would overwrite input " + file.string());
+        auto bytes = ReadAll(file);
+        assets.push_back({KindOf(file), fs::relative(file, input).generic_string(), std::move(*bytes)});
+    }
+    WriteBundle(output, assets, true);
+    return assets.size();
+}
+
+void Manifest(const fs::path& output, const std::vector<fs::path>& bundles)
+{
+    std::string listing;
+    for (const auto& bundle : bundles)
+        listing += bundle.filename().string() + "\n";
+    WriteBundle(output, {{AssetKind::Manifest, "AssetBundleManifest", {listing.begin(), listing.end()}}}, false);
 }
 
 void Archive(const fs::path& folder, const fs::path& zip)

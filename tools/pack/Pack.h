@@ -15,6 +15,16 @@ size_t Scripts(const std::filesystem::path& input, const std::filesystem::path& 
 // number of files written.
 size_t Bundles(const std::filesystem::path& output, const std::vector<std::filesystem::path>& files);
 
+// Builds one bundle from every file below `input`, each an asset named by its path relative to
+// `input` ("/" between folders) and typed by its extension (texts, images, scenes, else bytes), and
+// writes it to `output` behind the filler header for the output's file name. Returns the number
+// of assets.
+size_t Bundle(const std::filesystem::path& input, const std::filesystem::path& output);
+
+// Writes a manifest bundle, without a filler header: the one asset "AssetBundleManifest", listing
+// the file names of `bundles`.
+void Manifest(const std::filesystem::path& output, const std::vector<std::filesystem::path>& bundles);
+
 // Packs everything below `folder` into the zip archive `zip`, names relative to the folder, as
 // the install-time resource archive is made.
 void Archive(const std::filesystem::path& folder, const std::filesystem::path& zip);

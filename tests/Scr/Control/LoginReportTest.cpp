@@ -144,7 +144,7 @@ struct LoginReportTest : LoginSceneTest {
 };
 
 // How the login state stands when the error is logged.
-enum class LoginState { None, WithAppearError, WithoutAppearError };
+enum class LoginState { None, WithAppearError, WithFailingAppearError, WithoutAppearError };
 
 struct LogStepCase {
     const char* name;
@@ -162,6 +162,8 @@ struct LogStepCase {
 const char* const kAppearError =
     "appeared = 0\nfunction AppearError(...) appeared = appeared + 1 + select('#', ...) end";
 const char* const kNoAppearError = "appeared = 0";
+const char* const kFailingAppearError =
+    "appeared = 0\nfunction AppearError() appeared = appeared + 1; error('the handler broke') end";
 
 const LogStepCase kLogStepCases[] = {
     {"bundles off", RuntimePlatform::WindowsEditor, LogType::Error, true, LoginState::None, false, nullptr, false, 0,
@@ -173,6 +175,8 @@ const LogStepCase kLogStepCases[] = {
         "boom\nstack", false, 0, 0},
     {"the scripts handle it", RuntimePlatform::Android, LogType::Exception, true, LoginState::WithAppearError, false,
         "Delete Version.php | appearErrorFunc.Call() | boom\nstack", true, 1, 0},
+    {"the scripts' handler fails", RuntimePlatform::Android, LogType::Error, true, LoginState::WithFailingAppearError,
+        false, "Delete Version.php | appearErrorFunc.Call() | boom\nstack", true, 1, 0},
     {"a state without the handler", RuntimePlatform::Android, LogType::Error, true, LoginState::WithoutAppearError,
         false, "Delete Version.php | LoadSceneAsync(1) | boom\nstack", true, 0, 1},
     {"no state yet", RuntimePlatform::Android, LogType::Error, true, LoginState::None, false,
@@ -191,6 +195,7 @@ TEST_F(LoginReportTest, TheLogStepDecidesByBundlesTypeVersionFileAndLoginState)
         LoginManager::reloadSpent = c.reloadSpent;
         sceneLoads = 0;
         const char* script = c.state == LoginState::WithAppearError ? kAppearError
+            : c.state == LoginState::WithFailingAppearError         ? kFailingAppearError
             : c.state == LoginState::WithoutAppearError             ? kNoAppearError
                                                                     : nullptr;
         auto login = WakeStateful(c.platform, script);
@@ -217,6 +222,23 @@ TEST_F(LoginReportTest, TheLogStepDecidesByBundlesTypeVersionFileAndLoginState)
         EXPECT_EQ(web.requests().size(), before + (c.reported ? 1 : 0) + 1);
         Engine::Object::Destroy(login->gameObject().get());
         Frames(1);
+    }
+}
+
+TEST_F(LoginReportTest, WithoutAResourceFolderNoFileIsDeleted)
+{
+    // The Linux editor fails its settings step, with the asset-bundle mode already taken.
+    for (const char* resPath : {"", "relative/"}) {
+        SCOPED_TRACE(resPath);
+        Config::ResPath = resPath;
+        WriteFile(C + "/" + resPath + "Version.php", "148");
+        Wake(RuntimePlatform::LinuxEditor, true);
+        EXPECT_TRUE(std::filesystem::exists(C + "/" + resPath + "Version.php"));
+        EXPECT_EQ(sceneLoads, 0);
+        const auto reported = Reported(1);
+        ASSERT_EQ(reported.size(), 1u);
+        EXPECT_EQ(reported[0].rfind(LoginManager::kNoPlatform, 0), 0u) << reported[0];
+        ResetReports();
     }
 }
 
@@ -390,11 +412,13 @@ TEST_F(LoginReportTest, TheNoticeRoutineShowsThePageOrItsFailure)
         auto login = WakeStateful(RuntimePlatform::Android, kNoAppearError);
         auto text = Engine::GameObject::CreateUI("Notice")->AddComponent<Engine::UI::Text>();
         text->SetText("waiting");
-        login->mNoticeText = text;
-        // The scripts start the routine on the component.
+        // The scripts set the target and start the routine on the component.
         Lua::Push(login->state()->L(), std::static_pointer_cast<LoginManager>(login));
         lua_setglobal(login->state()->L(), "login");
-        login->state()->DoString("notice = StartCoroutine(login:LoadNotice())");
+        Lua::Push(login->state()->L(), text);
+        lua_setglobal(login->state()->L(), "noticeText");
+        login->state()->DoString("login.mNoticeText = noticeText; notice = StartCoroutine(login:LoadNotice())");
+        EXPECT_EQ(login->mNoticeText.lock(), text);
         EXPECT_TRUE(WaitFor([&] {
             Frames(1);
             return text->text() != "waiting";

@@ -4,6 +4,7 @@
 
 #include "App/Scenes.h"
 #include "App/TerminalProgress.h"
+#include "Engine/Debug.h"
 #include "Engine/SceneManager.h"
 #include "Engine/UI/Text.h"
 #include "Scr/Control/LoginSceneFixture.h"
@@ -292,27 +293,39 @@ TEST_F(StartUpTest, ResourcesOfAnotherVersionOrAnInterruptedUnpackAreReplaced)
 
 TEST_F(StartUpTest, AReloadDuringTheUnpackCancelsTheJobBeforeItStartsAgain)
 {
+    // The scene reloaded by a script or the engine, or by the log step after an error while the
+    // resource folder holds a Version.php.
+    const std::pair<const char*, bool> kCauses[] = {{"scene load", false}, {"logged error", true}};
     for (RuntimePlatform platform : kRows) {
-        SCOPED_TRACE(int(platform));
-        Install(platform);
-        std::shared_ptr<AsyncArgs> first;
-        {
-            PoolGate gate;
-            Boot(platform);
-            ASSERT_TRUE(RunUntil([&] { return Job() != nullptr; }));
-            first = Job();
-            // The reload waits for the job to stop; it can run only once the gate opens.
-            std::jthread opener([&] {
-                WaitFor([&] { return first->CancelRequested(); });
-                gate.Open();
-            });
-            Engine::SceneManager::LoadSceneAsync(1);
-            Frame();
+        for (const auto& [cause, byError] : kCauses) {
+            SCOPED_TRACE(std::string(cause) + " on " + std::to_string(int(platform)));
+            ResetReports();
+            Install(platform);
+            std::shared_ptr<AsyncArgs> first;
+            {
+                PoolGate gate;
+                Boot(platform);
+                ASSERT_TRUE(RunUntil([&] { return Job() != nullptr; }));
+                first = Job();
+                // The reload waits for the job to stop; it can run only once the gate opens.
+                std::jthread opener([&] {
+                    WaitFor([&] { return first->CancelRequested(); });
+                    gate.Open();
+                });
+                if (byError) {
+                    WriteFile(ResFolder(platform) + "Version.php", "148");
+                    Engine::Debug::LogError("the sea is rough");
+                    EXPECT_TRUE(first->CancelRequested());
+                } else {
+                    Engine::SceneManager::LoadSceneAsync(1);
+                }
+                Frame();
+            }
+            EXPECT_EQ(first->GetError(), std::optional<std::string>(AsyncArgs::kCancelled));
+            EXPECT_FALSE(first->GetIsDone());
+            ASSERT_TRUE(RunToMainScene());
+            ExpectInstalled(platform);
         }
-        EXPECT_EQ(first->GetError(), std::optional<std::string>(AsyncArgs::kCancelled));
-        EXPECT_FALSE(first->GetIsDone());
-        ASSERT_TRUE(RunToMainScene());
-        ExpectInstalled(platform);
     }
 }
 

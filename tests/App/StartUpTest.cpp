@@ -105,14 +105,6 @@ struct StartUpTest : LoginSceneTest {
         LoginSceneTest::TearDown();
     }
 
-    static void ResetReports()
-    {
-        LoginManager::count = 0;
-        LoginManager::logs.clear();
-        LoginManager::reloadSpent = false;
-        LoginManager::mErrorCollectUrl.clear();
-    }
-
     std::string ResFolder(RuntimePlatform platform) const
     {
         return platform == RuntimePlatform::Android ? P + "/res/" : A + "/res/";

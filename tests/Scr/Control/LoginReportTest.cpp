@@ -74,14 +74,6 @@ struct LoginReportTest : LoginSceneTest {
         LoginSceneTest::TearDown();
     }
 
-    static void ResetReports()
-    {
-        LoginManager::count = 0;
-        LoginManager::logs.clear();
-        LoginManager::_machineInfo.reset();
-        LoginManager::reloadSpent = false;
-    }
-
     std::shared_ptr<StatefulLogin> WakeStateful(RuntimePlatform platform, const char* script)
     {
         Engine::Application::SetPlatform(platform);

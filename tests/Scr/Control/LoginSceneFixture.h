@@ -59,6 +59,15 @@ struct LoginSceneTest : ::testing::Test {
         ResetConfig();
     }
 
+    // The error reports' process-wide state: budget, seen texts, machine description, reload.
+    static void ResetReports()
+    {
+        LoginManager::count = 0;
+        LoginManager::logs.clear();
+        LoginManager::_machineInfo.reset();
+        LoginManager::reloadSpent = false;
+    }
+
     // What a new player forgets: the device's folders and screen.
     void SetDevicePaths()
     {

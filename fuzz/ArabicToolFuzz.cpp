@@ -1,11 +1,16 @@
 // Text shaping and line reordering on hostile text: the input gives a few line lengths (any 32-bit
 // value: negative, zero, past the text's end) and then the text as raw bytes, which need not be
 // UTF-8. Every result must be well-formed UTF-8; a text of more than 1024 blocks may fail with the
-// out-of-range error and nothing else.
+// out-of-range error and nothing else. The line lengths also serve as the line starts of a label that
+// the paragraph fix reads back.
 
+#include "Engine/GameObject.h"
 #include "Engine/Player.h"
+#include "Engine/UI/Text.h"
+#include "Engine/World.h"
 #include "Scr/ArabicTool/ArabicFixer.h"
 #include "Scr/ArabicTool/ArabicTextTool.h"
+#include "Scr/Mode/GameUtil.h"
 #include "Scr/Mode/Support/TextEncoding.h"
 
 #include <cstdint>
@@ -39,6 +44,8 @@ void Guarded(F&& run)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
+    // The world's state is made first so that it outlives the player, which clears it at exit.
+    [[maybe_unused]] static const auto world = Engine::World::GameObjects();
     static Engine::Player player;
     if (size == 0) return 0;
     size_t at = 0;
@@ -62,5 +69,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     Guarded([&] { return ArabicTextTool::ReverseOnly(text); });
     Guarded([&] { return ArabicTextTool::ReverseOnly(text, lineInfo); });
     Guarded([&] { return ArabicTextTool::ReverseString(text); });
+
+    static const auto label = Engine::GameObject::CreateUI("label")->AddComponent<Engine::UI::Text>();
+    label->cachedTextGenerator().InjectLineStarts(lengths);
+    label->SetText(text);
+    Guarded([&] {
+        GameUtil::ArabicFixerSupportFix(*label);
+        return label->text();
+    });
+    // A label's text comes out of the shaping core as well-formed UTF-8.
+    const std::string valid = TextEncoding::ValidUtf8(text);
+    Guarded([&] { return GameUtil::ArabicWithRichText(valid, flag ? "color" : "size"); });
+    Guarded([&] { return GameUtil::ArabicWithColorAndSize(valid); });
     return 0;
 }

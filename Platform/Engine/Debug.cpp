@@ -30,6 +30,12 @@ void WriteToStderr(LogType type, std::string_view message, std::string_view stac
     std::fflush(stderr);
 }
 
+std::vector<Debug::Line>& lines()
+{
+    static std::vector<Debug::Line> drawn;
+    return drawn;
+}
+
 struct DispatchScope {
     DispatchScope() { dispatching = true; }
     ~DispatchScope() { dispatching = false; }
@@ -83,6 +89,21 @@ void Debug::LogMessage(LogType type, std::string_view message, std::string_view 
     if (!unityLogger.logEnabled.load()) return;
     WriteToStderr(type, message, stackTrace);
     if (Thread::IsMainThread()) DispatchToHooks(type, message, stackTrace);
+}
+
+void Debug::DrawLine(Vector3 start, Vector3 end, Color color)
+{
+    lines().push_back(Line {start, end, color});
+}
+
+const std::vector<Debug::Line>& Debug::linesThisFrame()
+{
+    return lines();
+}
+
+void Debug::ClearLines()
+{
+    lines().clear();
 }
 
 } // namespace Engine

@@ -4,9 +4,11 @@
 
 #include "Engine/LogType.h"
 #include "Engine/Logger.h"
+#include "Engine/ValueTypes.h"
 
 #include <exception>
 #include <string_view>
+#include <vector>
 
 namespace Engine {
 
@@ -21,7 +23,20 @@ public:
     static void LogException(const std::exception& exception, std::string_view stackTrace = {});
     static void LogMessage(LogType type, std::string_view message, std::string_view stackTrace = {});
 
+    // A debug line in world space, seen only in the editor's scene view; the stand-in keeps the
+    // lines of the current frame for tests to read. Main thread only.
+    struct Line {
+        Vector3 start;
+        Vector3 end;
+        Color color;
+    };
+    static void DrawLine(Vector3 start, Vector3 end, Color color = Color(1, 1, 1, 1));
+    static const std::vector<Line>& linesThisFrame();
+
 private:
+    friend class Player;
+    static void ClearLines();
+
     static void DispatchToHooks(LogType type, std::string_view message, std::string_view stackTrace);
 };
 

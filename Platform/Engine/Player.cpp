@@ -1,6 +1,7 @@
 #include "Engine/Player.h"
 
 #include "Engine/Android/AndroidJava.h"
+#include "Engine/Animation.h"
 #include "Engine/Application.h"
 #include "Engine/Assets.h"
 #include "Engine/Debug.h"
@@ -9,6 +10,7 @@
 #include "Engine/Input.h"
 #include "Engine/MonoBehaviour.h"
 #include "Engine/FrameHooks.h"
+#include "Engine/Random.h"
 #include "Engine/Renderer.h"
 #include "Engine/RoutineScheduler.h"
 #include "Engine/SceneManager.h"
@@ -77,6 +79,7 @@ Player::~Player()
 void Player::RunFrame()
 {
     Time::BeginFrame();
+    Debug::ClearLines();
     SceneManager::LoadPending();
 
     for (const auto& behaviour : World::Behaviours()) {
@@ -89,9 +92,12 @@ void Player::RunFrame()
         ForEachRunning([](MonoBehaviour& b) { b.FixedUpdate(); });
     Time::EndFixedSteps();
 
+    Input::BeginStep();
     FrameHooks::RunInput();
+    Input::EndStep();
     ForEachRunning([](MonoBehaviour& b) { b.Update(); });
     RoutineScheduler::ResumeFrame();
+    Animation::AdvanceAll(Time::deltaTime());
     ForEachRunning([](MonoBehaviour& b) { b.LateUpdate(); });
     FrameHooks::RunRender();
     Renderer::UpdateVisibility();
@@ -145,6 +151,8 @@ void Player::ResetWorld()
     SceneManager::Reset();
     FrameHooks::Reset();
     Input::Reset();
+    Random::Reset();
+    Debug::ClearLines();
     Time::Reset();
     Application::Reset();
     Screen::Reset();

@@ -1,10 +1,10 @@
 #pragma once
 // The frame loop. Each frame: 1 a pending scene load; 2 Start of active behaviours not yet started;
-// 3 fixed steps (FixedUpdate each); 4 queued input (mouse and pointer); 5 Update; 6 routines resume;
-// 7 LateUpdate; 8 render callbacks, then visibility callbacks; 9 end of frame: end-of-frame routines,
-// then destroyed objects are removed (each gets OnDisable, then OnDestroy, only now; until then it
-// runs as before). Behaviours are called in creation order; an exception from a callback is logged
-// and the frame goes on. One player runs at a time, on the thread that made it, which becomes the
+// 3 fixed steps (FixedUpdate each); 4 queued input (mouse, touches and pointer); 5 Update; 6 routines
+// resume, then legacy animations advance; 7 LateUpdate; 8 render callbacks, then visibility
+// callbacks; 9 end of frame: end-of-frame routines, then destroyed objects are removed (each gets OnDisable, then
+// OnDestroy, only now; until then it runs as before). Behaviours are called in creation order; an exception from a
+// callback is logged and the frame goes on. One player runs at a time, on the thread that made it, which becomes the
 // main thread.
 
 #include "Engine/Clock.h"

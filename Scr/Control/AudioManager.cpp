@@ -3,31 +3,13 @@
 #include "Engine/AudioClip.h"
 #include "Engine/AudioListener.h"
 #include "Engine/AudioSource.h"
-#include "Lua/LuaClass.h"
-
-#include <algorithm>
+#include "Scr/Mode/Support/StackArguments.h"
 
 namespace {
 
-// The object a function acts on: nil or a destroyed object is as wrong as a value of another type.
-template <class T>
-std::shared_ptr<T> Target(lua_State* L, int index)
-{
-    auto target = Lua::Check<std::shared_ptr<T>>(L, index);
-    if (!target) Lua::ObjectArgError(L, index, &Lua::ClassOf<T>());
-    return target;
-}
-
-float Number(lua_State* L, int index)
-{
-    return static_cast<float>(Lua::Check<double>(L, index));
-}
-
-// The function's own values, never more than it was given.
-void PopArguments(lua_State* L, int count)
-{
-    lua_pop(L, std::min(count, lua_gettop(L)));
-}
+using StackArguments::Number;
+using StackArguments::PopArguments;
+using StackArguments::Target;
 
 // Source, clip (nil for none) and a volume: what both play functions take.
 struct Play {

@@ -25,6 +25,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 class GameUtil : public Engine::MonoBehaviour {
 public:
@@ -104,6 +105,13 @@ public:
     static void ArabicFix_ImageFill(Engine::UI::Image* i);
     // Shaped without vowel marks and with Arabic-Indic digits, unless it needs no shaping.
     static std::string ArabicFixerSupportFix_String(const std::optional<std::string>& str);
+
+    // The paragraph way of fixing a label, which nothing calls and the scripts do not see: each
+    // paragraph is shaped whole, its lines as the label lays them out are taken back last first,
+    // and the colour and size tags of each line are rebuilt for the reversed order.
+    static void ArabicFixerSupportFix(Engine::UI::Text& text);
+    static std::string ArabicWithRichText(std::string_view str, std::string_view type);
+    static std::string ArabicWithColorAndSize(std::string_view str);
 
     // The longest shaped text laid out, in UTF-16 units, and how much of a longer one is logged.
     static constexpr size_t kLongestShapedText = 3000;

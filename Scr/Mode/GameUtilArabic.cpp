@@ -11,6 +11,9 @@
 #include <unicode/uchar.h>
 #include <unicode/utf8.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <string_view>
 #include <vector>
 
 using ArabicTool::ArabicTextTool;
@@ -31,6 +34,57 @@ bool NeedsNoShaping(std::string_view str)
         if (!ascii && (c < 0 || !u_ispunct(c))) return false;
     }
     return true;
+}
+
+// `text` cut at every `separator` into at most `most` pieces (the last keeps the rest), empty ones kept.
+std::vector<std::string_view> Split(std::string_view text, std::string_view separator, size_t most = SIZE_MAX)
+{
+    std::vector<std::string_view> pieces;
+    size_t from = 0;
+    while (pieces.size() + 1 < most) {
+        const size_t at = text.find(separator, from);
+        if (at == std::string_view::npos) break;
+        pieces.push_back(text.substr(from, at - from));
+        from = at + separator.size();
+    }
+    pieces.push_back(text.substr(from));
+    return pieces;
+}
+
+bool Contains(std::string_view text, std::string_view word)
+{
+    return text.find(word) != std::string_view::npos;
+}
+
+// A line with its tags' words replaced by "^", and the tags that carry a value, last met on top.
+struct MarkedLine {
+    std::string text;
+    std::vector<std::string> tags;
+};
+
+template <typename IsTagWord>
+MarkedLine MarkTags(std::string_view str, IsTagWord isTagWord)
+{
+    std::string cut(str);
+    std::replace(cut.begin(), cut.end(), '>', '<');
+    MarkedLine marked;
+    for (const auto part : Split(cut, "<")) {
+        if (!isTagWord(part)) {
+            marked.text.append(part);
+            continue;
+        }
+        marked.text += '^';
+        if (Contains(part, "=")) marked.tags.emplace_back(part);
+    }
+    return marked;
+}
+
+// Writes the opening of the top tag and takes it off; a missing tag opens nothing.
+void OpenTopTag(std::string& out, std::vector<std::string>& tags)
+{
+    if (tags.empty()) return;
+    out.append("<").append(tags.back()).append(">");
+    tags.pop_back();
 }
 
 } // namespace
@@ -122,4 +176,72 @@ void GameUtil::DoSetArabText(Engine::UI::Text& textCompon, const std::string& or
     textCompon.horizontalOverflow = savedHorizontal;
     textCompon.verticalOverflow = savedVertical;
     textCompon.SetText(TextEncoding::ToUtf8(ArabicTextTool::Reverse(std::u16string_view(shaped), lengths, true)));
+}
+
+void GameUtil::ArabicFixerSupportFix(Engine::UI::Text& text)
+{
+    if (NeedsNoShaping(text.text())) return;
+    const std::string whole = text.text();
+    std::vector<std::u16string> lines; // as many as a paragraph is laid out on
+    std::string result;
+    for (const auto paragraph : Split(whole, "\n")) {
+        text.SetText(ArabicTool::ArabicFixer::Fix(paragraph, false, false, true));
+        // Reading the label's layout lays the new text out, as a canvas update would.
+        const auto& laidOut = text.cachedTextGenerator().lines();
+        const std::u16string units = TextEncoding::ToUtf16(text.text());
+        const auto total = static_cast<int32_t>(units.size());
+        lines.clear();
+        for (size_t k = 0; k < laidOut.size(); ++k) {
+            const int32_t start = std::clamp(laidOut[k].startCharIdx, 0, total);
+            const int32_t next = k + 1 < laidOut.size() ? laidOut[k + 1].startCharIdx : total;
+            // A start going back or past the end counts to the end, as in the label fix.
+            const int32_t end = next >= start ? std::min(next, total) : total;
+            lines.push_back(units.substr(static_cast<size_t>(start), static_cast<size_t>(end - start)));
+        }
+        for (auto line = lines.rbegin(); line != lines.rend(); ++line) {
+            if (line->empty() || *line == u"\n") continue;
+            std::string shown = TextEncoding::ToUtf8(*line);
+            const bool color = Contains(shown, "color");
+            const bool size = Contains(shown, "size");
+            if (color && size)
+                shown = ArabicWithColorAndSize(shown);
+            else if (color || size)
+                shown = ArabicWithRichText(shown, color ? "color" : "size");
+            result.append(shown).append("\n");
+        }
+    }
+    text.SetText(std::move(result));
+}
+
+std::string GameUtil::ArabicWithRichText(std::string_view str, std::string_view type)
+{
+    auto [marked, tags] = MarkTags(str, [type](std::string_view part) { return Contains(part, type); });
+    const auto pieces = Split(marked, "^");
+    std::string out;
+    for (size_t i = 0; i < pieces.size(); ++i) {
+        out.append(pieces[i]);
+        if (!tags.empty() && i % 2 == 0)
+            OpenTopTag(out, tags);
+        else if (!tags.empty() || i + 1 < pieces.size())
+            out.append("</").append(type).append(">");
+    }
+    return out;
+}
+
+std::string GameUtil::ArabicWithColorAndSize(std::string_view str)
+{
+    auto [marked, tags] =
+        MarkTags(str, [](std::string_view part) { return Contains(part, "color") || Contains(part, "size"); });
+    const auto pieces = Split(marked, "^^", 99);
+    std::string out;
+    for (size_t i = 0; i < pieces.size(); ++i) {
+        out.append(pieces[i]);
+        if (!tags.empty() && i % 2 == 0) {
+            OpenTopTag(out, tags);
+            OpenTopTag(out, tags);
+        } else if (!tags.empty() || i + 1 < pieces.size()) {
+            out.append("</color></size>");
+        }
+    }
+    return out;
 }

@@ -1,5 +1,6 @@
 #include "Source/Generate/LuaBinder.h"
 
+#include "Engine/Animation.h"
 #include "Engine/Application.h"
 #include "Engine/AssetBundle.h"
 #include "Engine/AssetBundleManifest.h"
@@ -13,10 +14,17 @@
 #include "Engine/EventSystems/PointerEventData.h"
 #include "Engine/EventSystems/RaycastResult.h"
 #include "Engine/Font.h"
+#include "Engine/Material.h"
+#include "Engine/MaterialPropertyBlock.h"
+#include "Engine/Mesh.h"
+#include "Engine/MeshFilter.h"
+#include "Engine/MeshRenderer.h"
 #include "Engine/ParticleSystem.h"
 #include "Engine/RectOffset.h"
 #include "Engine/RectTransform.h"
 #include "Engine/Renderer.h"
+#include "Engine/Shader.h"
+#include "Engine/SkinnedMeshRenderer.h"
 #include "Engine/Sprite.h"
 #include "Engine/SpriteRenderer.h"
 #include "Engine/System/Collections/Generic/ObjectCollections.h"
@@ -47,19 +55,25 @@
 #include "SDK/Skeleton/SkeletonCallbacks.h"
 #include "SDK/Skeleton/SkeletonTypes.h"
 #include "SDK/Voice/VoiceTypes.h"
+#include "Source/Generate/AnimationStartTimeWrap.h"
 #include "Source/Generate/AssetLoaderWrap.h"
 #include "Source/Generate/AstarWrap.h"
 #include "Source/Generate/AsyncArgsWrap.h"
 #include "Source/Generate/AudioManagerWrap.h"
 #include "Source/Generate/BehaviourScriptWrap.h"
+#include "Source/Generate/BulletListWrap.h"
+#include "Source/Generate/BulletWrap.h"
 #include "Source/Generate/CRC16Wrap.h"
+#include "Source/Generate/CameraMoveWrap.h"
 #include "Source/Generate/ChannelSDKWrap.h"
 #include "Source/Generate/Channel_ErrorInfoWrap.h"
 #include "Source/Generate/Channel_OrderInfoWrap.h"
 #include "Source/Generate/Channel_RoleInfoWrap.h"
 #include "Source/Generate/Channel_UserInfoWrap.h"
 #include "Source/Generate/ConfigWrap.h"
+#include "Source/Generate/FishAnimationWrap.h"
 #include "Source/Generate/GameUtilWrap.h"
+#include "Source/Generate/GhostTrailScriptWrap.h"
 #include "Source/Generate/HttpHelperWrap.h"
 #include "Source/Generate/Engine_ApplicationWrap.h"
 #include "Source/Generate/Engine_SceneManagement_SceneManagerWrap.h"
@@ -77,11 +91,13 @@
 #include "Source/Generate/LoginManagerWrap.h"
 #include "Source/Generate/LuaManagerWrap.h"
 #include "Source/Generate/MouseDownScriptWrap.h"
+#include "Source/Generate/MouseStateWrap.h"
 #include "Source/Generate/MouseUpScriptWrap.h"
 #include "Source/Generate/PathFindManagerWrap.h"
 #include "Source/Generate/PathLineWrap.h"
 #include "Source/Generate/PathPointWrap.h"
 #include "Source/Generate/PointWrap.h"
+#include "Source/Generate/SeagullListWrap.h"
 #include "Source/Generate/System_SocketWrap.h"
 #include "Source/Generate/ZQByteArrayWrap.h"
 #include "Source/Generate/ZQPathWrap.h"
@@ -125,7 +141,7 @@ const Row kTree[] = {
     {K::Class, "VariableInspector", kObject},
     {K::Class, "VariableInfo", kObject},
     {K::Class, "InlineText", "Engine.UI.Text"},
-    {K::Wrapped, "CameraMove"},
+    {K::Wrapped, "CameraMove", nullptr, &CameraMoveWrap::Register},
     {K::Wrapped, "MaskControl"},
     {K::Wrapped, "MultilanguageImageHelper"},
     {K::Wrapped, "InputEmojiFliterScript"},
@@ -141,7 +157,7 @@ const Row kTree[] = {
     {K::Class, "InlineSpriteGraphic", "Engine.UI.MaskableGraphic"},
     {K::StaticLib, "GC"},
     {K::Wrapped, "DragScript", nullptr, &DragScriptWrap::Register},
-    {K::Wrapped, "GhostTrailScript"},
+    {K::Wrapped, "GhostTrailScript", nullptr, &GhostTrailScriptWrap::Register},
     {K::Wrapped, "MergeRayMarch"},
     {K::Class, "Camera", "Engine.Behaviour", nullptr, &Join<Engine::Camera, Engine::Behaviour>},
     {K::Wrapped, "GameObject", nullptr, &Engine_GameObjectWrap::Register},
@@ -155,19 +171,19 @@ const Row kTree[] = {
     {K::Wrapped, "HpHleper"},
     {K::Wrapped, "AssetLoader", nullptr, &AssetLoaderWrap::Register},
     {K::Wrapped, "Astar", nullptr, &AstarWrap::Register},
-    {K::Wrapped, "AnimationStartTime"},
-    {K::Wrapped, "Bullet"},
-    {K::Wrapped, "BulletList"},
+    {K::Wrapped, "AnimationStartTime", nullptr, &AnimationStartTimeWrap::Register},
+    {K::Wrapped, "Bullet", nullptr, &BulletWrap::Register},
+    {K::Wrapped, "BulletList", nullptr, &BulletListWrap::Register},
     {K::Wrapped, "GameUtil", nullptr, &GameUtilWrap::Register},
     {K::Wrapped, "ZQByteArray", nullptr, &ZQByteArrayWrap::Register},
     {K::Wrapped, "ZQPath", nullptr, &ZQPathWrap::Register},
     {K::Wrapped, "ZQSocket", nullptr, &ZQSocketWrap::Register},
     {K::Wrapped, "HttpHelper", nullptr, &HttpHelperWrap::Register},
-    {K::Wrapped, "MouseState"},
+    {K::Wrapped, "MouseState", nullptr, &MouseStateWrap::Register},
     {K::Wrapped, "PathLine", nullptr, &PathLineWrap::Register},
     {K::Wrapped, "PathPoint", nullptr, &PathPointWrap::Register},
     {K::Wrapped, "Point", nullptr, &PointWrap::Register},
-    {K::Wrapped, "SeagullList"},
+    {K::Wrapped, "SeagullList", nullptr, &SeagullListWrap::Register},
     {K::Wrapped, "ZipUtil", nullptr, &ZipUtilWrap::Register},
     {K::Wrapped, "Config", nullptr, &ConfigWrap::Register},
     {K::Wrapped, "AudioManager", nullptr, &AudioManagerWrap::Register},
@@ -183,7 +199,7 @@ const Row kTree[] = {
     {K::StaticLib, "File"},
     {K::Class, "FileInfo", "System.IO.FileSystemInfo"},
     {K::StaticLib, "Directory"},
-    {K::Wrapped, "FishAnimation"},
+    {K::Wrapped, "FishAnimation", nullptr, &FishAnimationWrap::Register},
     {K::Enum, "TextAnchor"},
     {K::Wrapped, "MouseDownScript", nullptr, &MouseDownScriptWrap::Register},
     {K::Wrapped, "MouseUpScript", nullptr, &MouseUpScriptWrap::Register},
@@ -202,20 +218,20 @@ const Row kTree[] = {
     {K::Wrapped, "MonoBehaviour", nullptr, &Engine_MonoBehaviourWrap::Register},
     {K::Class, "TrackedReference", kObject},
     {K::Class, "ScriptableObject", "Engine.Object"},
-    {K::Class, "Material", "Engine.Object"},
-    {K::Class, "MaterialPropertyBlock", kObject},
-    {K::Class, "Shader", "Engine.Object"},
+    {K::Class, "Material", "Engine.Object", nullptr, &Join<Engine::Material, Engine::Object>},
+    {K::Class, "MaterialPropertyBlock", kObject, nullptr, &Join<Engine::MaterialPropertyBlock>},
+    {K::Class, "Shader", "Engine.Object", nullptr, &Join<Engine::Shader, Engine::Object>},
     {K::Class, "Texture", "Engine.Object", nullptr, &Join<Engine::Texture, Engine::Object>},
     {K::Class, "Texture2D", "Engine.Texture", nullptr, &Join<Engine::Texture2D, Engine::Texture>},
     {K::Class, "RenderTexture", "Engine.Texture"},
     {K::Class, "Cubemap", "Engine.Texture"},
     {K::Class, "WebCamTexture", "Engine.Texture"},
     {K::Class, "Sprite", "Engine.Object", nullptr, &Join<Engine::Sprite, Engine::Object>},
-    {K::Class, "Mesh", "Engine.Object"},
-    {K::Class, "MeshFilter", "Engine.Component"},
+    {K::Class, "Mesh", "Engine.Object", nullptr, &Join<Engine::Mesh, Engine::Object>},
+    {K::Class, "MeshFilter", "Engine.Component", nullptr, &Join<Engine::MeshFilter, Engine::Component>},
     {K::Class, "Renderer", "Engine.Component", nullptr, &Join<Engine::Renderer, Engine::Component>},
-    {K::Class, "MeshRenderer", "Engine.Renderer"},
-    {K::Class, "SkinnedMeshRenderer", "Engine.Renderer"},
+    {K::Class, "MeshRenderer", "Engine.Renderer", nullptr, &Join<Engine::MeshRenderer, Engine::Renderer>},
+    {K::Class, "SkinnedMeshRenderer", "Engine.Renderer", nullptr, &Join<Engine::SkinnedMeshRenderer, Engine::Renderer>},
     {K::Class, "SpriteRenderer", "Engine.Renderer", nullptr, &Join<Engine::SpriteRenderer, Engine::Renderer>},
     {K::Class, "LineRenderer", "Engine.Renderer"},
     {K::Class, "TrailRenderer", "Engine.Renderer"},
@@ -227,7 +243,7 @@ const Row kTree[] = {
     {K::Class, "Animator", "Engine.Behaviour"},
     {K::Class, "RuntimeAnimatorController", "Engine.Object"},
     {K::Class, "Avatar", "Engine.Object"},
-    {K::Class, "Animation", "Engine.Behaviour"},
+    {K::Class, "Animation", "Engine.Behaviour", nullptr, &Join<Engine::Animation, Engine::Behaviour>},
     {K::Class, "AnimationClip", "Engine.Object"},
     {K::Class, "AnimationState", "Engine.TrackedReference"},
     {K::Class, "AnimationCurve", kObject},
@@ -369,7 +385,7 @@ const Row kTree[] = {
     {K::End},
     {K::Module, "ParticleSystem"},
     {K::Class, "MainModule", kObject},
-    {K::Class, "EmissionModule", kObject},
+    {K::Class, "EmissionModule", kObject, nullptr, &Join<Engine::ParticleSystem::EmissionModule>},
     {K::End},
     {K::Module, "Tilemaps"},
     {K::Class, "Tilemap", "Engine.Behaviour"},

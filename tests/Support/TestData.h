@@ -1,5 +1,5 @@
 #pragma once
-// Test inputs: bytes written as hexadecimal, and seeded random bytes and UTF-8 texts.
+// Test inputs: bytes written as hexadecimal, repeated texts, and seeded random bytes and UTF-8 texts.
 
 #include "Engine/Array.h"
 
@@ -24,6 +24,14 @@ inline Engine::ByteArray Hex(std::string_view hex)
 inline std::string TextOf(const Engine::ByteArray& bytes)
 {
     return {bytes->begin(), bytes->end()};
+}
+
+inline std::string Repeat(std::string_view unit, int count)
+{
+    std::string out;
+    for (int i = 0; i < count; ++i)
+        out.append(unit);
+    return out;
 }
 
 inline Engine::ByteArray RandomBytes(std::mt19937& rng, size_t size)

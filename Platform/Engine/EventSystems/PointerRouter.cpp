@@ -3,9 +3,7 @@
 #include "Engine/EventSystems/EventInterfaces.h"
 #include "Engine/GameObject.h"
 #include "Engine/Guarded.h"
-#include "Engine/RectTransform.h"
-#include "Engine/UI/Graphic.h"
-#include "Engine/World.h"
+#include "Engine/UI/GraphicRaycaster.h"
 
 #include <vector>
 
@@ -26,17 +24,6 @@ RouterState& state()
 {
     static RouterState s;
     return s;
-}
-
-bool IsTarget(const GameObject& object, Vector2 point)
-{
-    if (!object.activeInHierarchy()) return false;
-    auto rect = std::dynamic_pointer_cast<RectTransform>(object.transform());
-    if (!rect || !rect->ScreenRect().Contains(point)) return false;
-    for (const auto& graphic : object.GetComponents<UI::Graphic>()) {
-        if (graphic->raycastTarget && graphic->isActiveAndEnabled()) return true;
-    }
-    return false;
 }
 
 template <class H>
@@ -76,11 +63,9 @@ void Deliver(const std::shared_ptr<GameObject>& object, F&& call)
 
 std::shared_ptr<GameObject> PointerRouter::Raycast(Vector2 screenPosition)
 {
-    const auto objects = World::GameObjects();
-    for (auto it = objects.rbegin(); it != objects.rend(); ++it) {
-        if (IsTarget(**it, screenPosition)) return *it;
-    }
-    return nullptr;
+    std::vector<RaycastResult> hits;
+    UI::GraphicRaycaster::RaycastElements(screenPosition, nullptr, hits);
+    return hits.empty() ? nullptr : hits.front().gameObject.lock();
 }
 
 void PointerRouter::Move(Vector2 position)

@@ -1,8 +1,8 @@
 #pragma once
-// Routes the pointer to UI elements: the topmost element under it (the raycast target graphic
-// created last) hears enter and exit, press and release, and drag while pressed. Each event goes
-// to the nearest object, from the element up its parents, with an active component handling it.
-// The input step drives it; main thread only.
+// Routes the pointer to UI elements: the topmost element under it, by the UI raycast that a
+// canvas's raycaster makes over its own elements, hears enter and exit, press and release, and drag while pressed. Each
+// event goes to the nearest object, from the element up its parents, with an active component handling it. The input
+// step drives it; main thread only.
 
 #include "Engine/ValueTypes.h"
 

@@ -1,31 +1,27 @@
 #pragma once
-// The UI raycaster of a canvas: a pointer position hits each UI element whose screen rectangle
-// holds it while the element's object is active. The stand-in lays out nothing, so elements are
-// entered with their rectangles.
+// The UI raycaster of a canvas. A UI element is hit where its screen rectangle holds the point while
+// its object is active and it has an active raycast target graphic; elements created later lie on
+// top. The pointer routing raycasts every element, a canvas's raycaster those at or below its object.
 
 #include "Engine/EventSystems/PointerEventData.h"
 #include "Engine/EventSystems/RaycastResult.h"
 #include "Engine/MonoBehaviour.h"
 #include "Engine/ValueTypes.h"
 
-#include <memory>
 #include <vector>
 
 namespace Engine::UI {
 
 class GraphicRaycaster : public MonoBehaviour {
 public:
-    void AddTarget(const std::shared_ptr<GameObject>& element, Rect screenRect);
-    // Appends a hit for each element under the event's position, in the order entered.
+    // Appends a hit for each of this canvas's elements under the event's position, topmost first.
     void Raycast(
         const EventSystems::PointerEventData& eventData, std::vector<EventSystems::RaycastResult>& results) const;
 
-private:
-    struct Target {
-        std::weak_ptr<GameObject> element;
-        Rect rect;
-    };
-    std::vector<Target> targets_;
+    // Appends a hit for each element under the screen point, topmost first; with a root, only the
+    // root and the elements below it.
+    static void RaycastElements(
+        Vector2 screenPosition, const GameObject* root, std::vector<EventSystems::RaycastResult>& results);
 };
 
 } // namespace Engine::UI

@@ -1,9 +1,11 @@
 #pragma once
-// A UI text label: its alignment, both overflow modes and the settings it lays its text out with.
+// A UI text label: its alignment, both overflow modes, the settings it lays its text out with, and
+// the layout of its text at its rectangle's size.
 
 #include "Engine/UI/Graphic.h"
 #include "Engine/UI/TextGenerator.h"
 
+#include <optional>
 #include <string>
 
 namespace Engine::UI {
@@ -23,8 +25,19 @@ public:
         return {extents, fontSize, horizontalOverflow, verticalOverflow};
     }
 
+    // The label's own layout: the current text at the rectangle's size. It is laid out again only
+    // when the text or its settings (size included) differ from those of the last layout.
+    TextGenerator& cachedTextGenerator();
+
 private:
+    struct LaidOut {
+        std::string text;
+        TextGenerationSettings settings;
+    };
+
     std::string text_;
+    TextGenerator cachedGenerator_;
+    std::optional<LaidOut> laidOut_;
 };
 
 } // namespace Engine::UI

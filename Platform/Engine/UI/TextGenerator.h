@@ -31,6 +31,8 @@ struct TextGenerationSettings {
     int32_t fontSize = 14;
     HorizontalWrapMode horizontalOverflow = HorizontalWrapMode::Wrap;
     VerticalWrapMode verticalOverflow = VerticalWrapMode::Truncate;
+
+    bool operator==(const TextGenerationSettings&) const = default;
 };
 
 struct UILineInfo {

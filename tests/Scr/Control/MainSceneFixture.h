@@ -72,4 +72,21 @@ struct MainSceneTest : ::testing::Test {
     }
     std::string Sequence() { return State().GetFunction("Sequence").Invoke<std::string>(); }
     void Run(const std::string& code) { State().DoString(code); }
+    // A script global holding the object.
+    template <class T>
+    void Global(const char* name, const std::shared_ptr<T>& value)
+    {
+        Lua::Push(State().L(), value);
+        lua_setglobal(State().L(), name);
+    }
+    // A script expression as text.
+    std::string Text(const std::string& expression)
+    {
+        Run("__text = tostring(" + expression + ")");
+        lua_State* L = State().L();
+        lua_getglobal(L, "__text");
+        std::string text = lua_tostring(L, -1);
+        lua_pop(L, 1);
+        return text;
+    }
 };

@@ -12,6 +12,7 @@
 #include "Platform/Engine/EngineTest.h"
 #include "Support/Errors.h"
 #include "Support/TempDir.h"
+#include "Support/UiElement.h"
 
 #include <gtest/gtest.h>
 
@@ -35,9 +36,7 @@ protected:
         auto canvas = GameObject::Create("Canvas");
         canvas->AddComponent<Engine::Canvas>();
         auto raycaster = canvas->AddComponent<GraphicRaycaster>();
-        auto button = GameObject::Create("Button");
-        button->transform()->SetParent(canvas->transform());
-        raycaster->AddTarget(button, {0, 0, 10, 10});
+        auto button = UiElement("Button", canvas, {0, 0, 10, 10});
         if (element) *element = button;
         return raycaster;
     }
@@ -78,7 +77,7 @@ TEST_F(GameUtilScene, PointerOverUITakesTheNewCanvasOnceTheCachedOneIsDestroyed)
     Frame();
     auto canvas = GameObject::Create("Canvas");
     auto second = canvas->AddComponent<GraphicRaycaster>();
-    second->AddTarget(canvas, {20, 20, 5, 5});
+    UiElement("Target", canvas, {20, 20, 5, 5});
     EXPECT_FALSE(GameUtil::IsPointerOverUIObject({5, 5}));
     EXPECT_TRUE(GameUtil::IsPointerOverUIObject({22, 22}));
     EXPECT_EQ(GameUtil::Raycaster.lock(), second);
@@ -89,7 +88,7 @@ TEST_F(GameUtilScene, ThePointerTestsRaycasterCanBeSetByHand)
     MakeCanvas();
     auto other = GameObject::Create("Other");
     auto raycaster = other->AddComponent<GraphicRaycaster>();
-    raycaster->AddTarget(other, {100, 100, 1, 1});
+    UiElement("Spot", other, {100, 100, 1, 1});
     GameUtil::Raycaster = raycaster;
     EXPECT_FALSE(GameUtil::IsPointerOverUIObject({5, 5}));
     EXPECT_TRUE(GameUtil::IsPointerOverUIObject({100, 100}));

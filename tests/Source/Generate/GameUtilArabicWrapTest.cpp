@@ -12,6 +12,7 @@
 #include "Scr/Mode/Support/TextEncoding.h"
 #include "Source/Generate/LuaBinder.h"
 #include "Support/ScriptState.h"
+#include "Support/TestData.h"
 
 #include <gtest/gtest.h>
 
@@ -32,14 +33,6 @@ using TextEncoding::ToUtf8;
 std::string Expected(const std::string& text, const std::vector<int32_t>& lengths)
 {
     return ToUtf8(ArabicTextTool::Reverse(ArabicTextTool::Convert(ToUtf16(text)), lengths, true));
-}
-
-std::string Repeat(const std::string& unit, int count)
-{
-    std::string out;
-    for (int i = 0; i < count; ++i)
-        out += unit;
-    return out;
 }
 
 const std::string kBa = "\u0628";

@@ -15,6 +15,7 @@
 #include "Source/Generate/GameUtilWrap.h"
 #include "Source/Generate/LuaBinder.h"
 #include "Support/ScriptState.h"
+#include "Support/UiElement.h"
 
 #include <gtest/gtest.h>
 
@@ -146,7 +147,7 @@ TEST_F(GameUtilScripts, RaycasterReadsAndWritesFromScripts)
 {
     auto object = Engine::GameObject::Create("Hud");
     auto raycaster = object->AddComponent<Engine::UI::GraphicRaycaster>();
-    raycaster->AddTarget(object, {0, 0, 4, 4});
+    UiElement("Spot", object, {0, 0, 4, 4});
     s.SetGlobal("rc", raycaster);
     EXPECT_TRUE(s.True("GameUtil.Raycaster == nil"));
     ASSERT_EQ(ErrorOf("GameUtil.Raycaster = rc"), "");

@@ -10,12 +10,6 @@
 namespace {
 
 struct BridgeScriptTest : BridgeTest {
-    template <class T>
-    void Global(const char* name, const std::shared_ptr<T>& object)
-    {
-        Lua::Push(State().L(), object);
-        lua_setglobal(State().L(), name);
-    }
     bool True(const std::string& expression)
     {
         Run("__result = (" + expression + ") == true");

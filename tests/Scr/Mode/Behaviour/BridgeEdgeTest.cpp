@@ -12,6 +12,7 @@
 #include "Scr/Mode/Behaviour/MouseDownScript.h"
 #include "Scr/Mode/Behaviour/MouseUpScript.h"
 #include "Scr/Mode/Behaviour/UpdateScript.h"
+#include "Support/UiElement.h"
 
 #include <array>
 
@@ -97,9 +98,8 @@ TEST_F(BridgeTest, AMousePressUnderAUIElementSendsNothing)
     // The UI the pointer test asks: a canvas whose raycaster covers the clicked object.
     auto canvas = Engine::GameObject::Create("Canvas");
     canvas->AddComponent<Engine::Canvas>();
-    auto raycaster = canvas->AddComponent<Engine::UI::GraphicRaycaster>();
-    auto cover = Element("Cover");
-    raycaster->AddTarget(cover, {50, 50, 100, 100});
+    canvas->AddComponent<Engine::UI::GraphicRaycaster>();
+    auto cover = UiElement("Cover", canvas, {50, 50, 100, 100});
     Engine::Input::PressMouse({100, 100});
     Engine::Input::ReleaseMouse({100, 100});
     Frames(1);

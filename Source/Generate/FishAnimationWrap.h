@@ -1,0 +1,11 @@
+#pragma once
+// The scripts' view of FishAnimation.
+
+namespace Lua {
+class LuaRegistrar;
+}
+
+class FishAnimationWrap {
+public:
+    static void Register(Lua::LuaRegistrar& R);
+};

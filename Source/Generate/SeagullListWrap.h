@@ -1,0 +1,11 @@
+#pragma once
+// The scripts' view of SeagullList.
+
+namespace Lua {
+class LuaRegistrar;
+}
+
+class SeagullListWrap {
+public:
+    static void Register(Lua::LuaRegistrar& R);
+};

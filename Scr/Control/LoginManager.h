@@ -28,6 +28,9 @@ public:
     ~LoginManager() override;
 
     static constexpr const char* kNoPlatform = "未配置平台！";
+    // In the resource folder: its whole text is the build's version code when the resources
+    // belong to this build.
+    static constexpr const char* kVersionFile = "Version.php";
     static constexpr const char* kLowDiskSpace = "硬盘空间即将不足,请及时清理!";
     static constexpr const char* kZipVersionWrong = "ZIP里的Version错误,需要重新打包zip！！！！";
     static constexpr const char* kUnpackFailed = "UnpackFile ";

@@ -27,7 +27,6 @@ namespace {
 
 constexpr const char* kNoticePath = "/game/Notice/HelloNotice.php";
 constexpr const char* kErrorCollectPath = "/game/errorCollect2.php";
-constexpr const char* kVersionFile = "Version.php";
 constexpr const char* kDeletingVersion = "Error!!!! Delete  Version.php!!";
 constexpr const char* kDeletedPrefix = "Delete Version.php | ";
 constexpr const char* kAppearErrorPrefix = "appearErrorFunc.Call() | ";

@@ -31,7 +31,6 @@ namespace fs = std::filesystem;
 using Engine::RuntimePlatform;
 
 constexpr const char* kSingleton = "Singleton";
-constexpr const char* kVersionFile = "Version.php";
 constexpr const char* kResVersionFile = "ResVersion.php";
 constexpr const char* kArchive = "data.zip";
 constexpr const char* kVersionInvalid = "Version Invalid!!!! Delete  Version.php!!";

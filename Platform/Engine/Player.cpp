@@ -12,6 +12,9 @@
 #include "Engine/FrameHooks.h"
 #include "Engine/Random.h"
 #include "Engine/Renderer.h"
+#include "Engine/Camera.h"
+#include "Engine/GL.h"
+#include "Engine/Graphics.h"
 #include "Engine/RoutineScheduler.h"
 #include "Engine/SceneManager.h"
 #include "Engine/Screen.h"
@@ -79,6 +82,7 @@ Player::~Player()
 void Player::RunFrame()
 {
     Time::BeginFrame();
+    Graphics::BeginFrame();
     Debug::ClearLines();
     SceneManager::LoadPending();
 
@@ -99,6 +103,7 @@ void Player::RunFrame()
     RoutineScheduler::ResumeFrame();
     Animation::AdvanceAll(Time::deltaTime());
     ForEachRunning([](MonoBehaviour& b) { b.LateUpdate(); });
+    Camera::RenderEnabled();
     FrameHooks::RunRender();
     Renderer::UpdateVisibility();
 
@@ -160,6 +165,8 @@ void Player::ResetWorld()
     FrameBuffer::Reset();
     SystemInfo::Reset();
     AndroidBridge::Reset();
+    Graphics::Reset();
+    GL::Reset();
     Debug::unityLogger.logEnabled = true;
     if (current) {
         current->shutDown_ = false;

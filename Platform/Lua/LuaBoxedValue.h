@@ -2,10 +2,13 @@
 // Engine value structures that scripts only hand back and forth: a copy boxed as a userdata of its
 // class. A type takes part by naming itself in `kBoxedValueName`.
 
+#include "Engine/BoneWeight.h"
+#include "Engine/CombineInstance.h"
 #include "Engine/ContactPairs.h"
 #include "Engine/EventSystems/RaycastResult.h"
 #include "Engine/PhysicsScene.h"
 #include "Engine/Scene.h"
+#include "Engine/ValueTypes.h"
 #include "Lua/LuaClass.h"
 
 #include <memory>
@@ -26,6 +29,12 @@ template <>
 inline constexpr const char* kBoxedValueName<Engine::ModifiableContactPairArray> = "Engine.ModifiableContactPairArray";
 template <>
 inline constexpr const char* kBoxedValueName<Engine::ContactPairHeaderArray> = "Engine.ContactPairHeaderArray";
+template <>
+inline constexpr const char* kBoxedValueName<Engine::Matrix4x4> = "Engine.Matrix4x4";
+template <>
+inline constexpr const char* kBoxedValueName<Engine::BoneWeight> = "Engine.BoneWeight";
+template <>
+inline constexpr const char* kBoxedValueName<Engine::CombineInstance> = "Engine.CombineInstance";
 
 template <class T>
 struct Stack<T, std::enable_if_t<kBoxedValueName<T> != nullptr>> {

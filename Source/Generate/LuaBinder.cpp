@@ -22,6 +22,7 @@
 #include "Engine/ParticleSystem.h"
 #include "Engine/RectOffset.h"
 #include "Engine/RectTransform.h"
+#include "Engine/RenderTexture.h"
 #include "Engine/Renderer.h"
 #include "Engine/Shader.h"
 #include "Engine/SkinnedMeshRenderer.h"
@@ -66,6 +67,7 @@
 #include "Source/Generate/CRC16Wrap.h"
 #include "Source/Generate/CameraMoveWrap.h"
 #include "Source/Generate/ChannelSDKWrap.h"
+#include "Source/Generate/CombineInstanceShipsManagerWrap.h"
 #include "Source/Generate/Channel_ErrorInfoWrap.h"
 #include "Source/Generate/Channel_OrderInfoWrap.h"
 #include "Source/Generate/Channel_RoleInfoWrap.h"
@@ -89,6 +91,9 @@
 #include "Source/Generate/DelegateFactory.h"
 #include "Source/Generate/DragScriptWrap.h"
 #include "Source/Generate/LoginManagerWrap.h"
+#include "Source/Generate/MergeRayMarchWrap.h"
+#include "Source/Generate/MeshCombineEntityWrap.h"
+#include "Source/Generate/MeshCombineMonoWrap.h"
 #include "Source/Generate/LuaManagerWrap.h"
 #include "Source/Generate/MouseDownScriptWrap.h"
 #include "Source/Generate/MouseStateWrap.h"
@@ -97,6 +102,7 @@
 #include "Source/Generate/PathLineWrap.h"
 #include "Source/Generate/PathPointWrap.h"
 #include "Source/Generate/PointWrap.h"
+#include "Source/Generate/SetRefractionAndReflectionWrap.h"
 #include "Source/Generate/SeagullListWrap.h"
 #include "Source/Generate/System_SocketWrap.h"
 #include "Source/Generate/ZQByteArrayWrap.h"
@@ -158,7 +164,7 @@ const Row kTree[] = {
     {K::StaticLib, "GC"},
     {K::Wrapped, "DragScript", nullptr, &DragScriptWrap::Register},
     {K::Wrapped, "GhostTrailScript", nullptr, &GhostTrailScriptWrap::Register},
-    {K::Wrapped, "MergeRayMarch"},
+    {K::Wrapped, "MergeRayMarch", nullptr, &MergeRayMarchWrap::Register},
     {K::Class, "Camera", "Engine.Behaviour", nullptr, &Join<Engine::Camera, Engine::Behaviour>},
     {K::Wrapped, "GameObject", nullptr, &Engine_GameObjectWrap::Register},
     {K::Wrapped, "Application", nullptr, &Engine_ApplicationWrap::Register},
@@ -204,10 +210,10 @@ const Row kTree[] = {
     {K::Wrapped, "MouseDownScript", nullptr, &MouseDownScriptWrap::Register},
     {K::Wrapped, "MouseUpScript", nullptr, &MouseUpScriptWrap::Register},
     {K::Wrapped, "BehaviourScript", nullptr, &BehaviourScriptWrap::Register},
-    {K::Wrapped, "SetRefractionAndReflection"},
-    {K::Wrapped, "CombineInstanceShipsManager"},
-    {K::Wrapped, "MeshCombineMono"},
-    {K::Wrapped, "MeshCombineEntity"},
+    {K::Wrapped, "SetRefractionAndReflection", nullptr, &SetRefractionAndReflectionWrap::Register},
+    {K::Wrapped, "CombineInstanceShipsManager", nullptr, &CombineInstanceShipsManagerWrap::Register},
+    {K::Wrapped, "MeshCombineMono", nullptr, &MeshCombineMonoWrap::Register},
+    {K::Wrapped, "MeshCombineEntity", nullptr, &MeshCombineEntityWrap::Register},
     {K::Wrapped, "MultilanguageBase"},
 
     {K::Module, "Engine"},
@@ -223,7 +229,7 @@ const Row kTree[] = {
     {K::Class, "Shader", "Engine.Object", nullptr, &Join<Engine::Shader, Engine::Object>},
     {K::Class, "Texture", "Engine.Object", nullptr, &Join<Engine::Texture, Engine::Object>},
     {K::Class, "Texture2D", "Engine.Texture", nullptr, &Join<Engine::Texture2D, Engine::Texture>},
-    {K::Class, "RenderTexture", "Engine.Texture"},
+    {K::Class, "RenderTexture", "Engine.Texture", nullptr, &Join<Engine::RenderTexture, Engine::Texture>},
     {K::Class, "Cubemap", "Engine.Texture"},
     {K::Class, "WebCamTexture", "Engine.Texture"},
     {K::Class, "Sprite", "Engine.Object", nullptr, &Join<Engine::Sprite, Engine::Object>},

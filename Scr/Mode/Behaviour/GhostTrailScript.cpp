@@ -1,6 +1,5 @@
 #include "Scr/Mode/Behaviour/GhostTrailScript.h"
 
-#include "Engine/Debug.h"
 #include "Engine/Shader.h"
 #include "Engine/Time.h"
 
@@ -51,9 +50,7 @@ void GhostTrailScript::GiveMaterials(Engine::MeshRenderer& ghostRenderer)
         ghostRenderer.SetSharedMaterials(own->sharedMaterials());
         return;
     }
-    if (warnedNoMaterial_) return;
-    warnedNoMaterial_ = true;
-    Engine::Debug::LogWarning(kNoMaterial + gameObject()->name());
+    noMaterial_.Log(kNoMaterial + gameObject()->name());
 }
 
 void GhostTrailScript::TriggerGhost()

@@ -10,6 +10,7 @@
 #include "Engine/MonoBehaviour.h"
 #include "Engine/ValueTypes.h"
 #include "Scr/Mode/Behaviour/GhostData.h"
+#include "Scr/Mode/Support/OnceWarning.h"
 
 #include <cstdint>
 #include <deque>
@@ -64,5 +65,5 @@ private:
     void SetGhostAlpha(GhostData& ghost, float alpha) const;
     void RecycleGhost(size_t index);
 
-    bool warnedNoMaterial_ = false;
+    OnceWarning noMaterial_;
 };

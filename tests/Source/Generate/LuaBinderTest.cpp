@@ -23,7 +23,7 @@ namespace {
 const char* const kGoldenTree = SEASHELL_FIXTURES_DIR "/LuaBinderTree.golden";
 
 // Registrations of the whole tree, less the shell's own classes whose binding classes are still to come.
-constexpr int kOwnClassesToCome = 14;
+constexpr int kOwnClassesToCome = 9;
 constexpr int kRegistrations = 328 - kOwnClassesToCome;
 
 ScriptState::Bound WholeTree()

@@ -1,0 +1,11 @@
+#pragma once
+// The scripts' view of SetRefractionAndReflection.
+
+namespace Lua {
+class LuaRegistrar;
+}
+
+class SetRefractionAndReflectionWrap {
+public:
+    static void Register(Lua::LuaRegistrar& R);
+};

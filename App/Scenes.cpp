@@ -1,11 +1,14 @@
 #include "App/Scenes.h"
 
+#include "App/TerminalProgress.h"
 #include "Engine/GameObject.h"
 #include "Engine/SceneManager.h"
 #include "Engine/Transform.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/CanvasScaler.h"
 #include "Engine/UI/ClickStandIn.h"
+#include "Engine/UI/Image.h"
+#include "Engine/UI/Text.h"
 #include "Scr/Control/LoginManager.h"
 #include "Scr/Control/LuaManager.h"
 #include "Scr/Control/PrivacyManager.h"
@@ -47,18 +50,22 @@ void BuildPrivacyScene()
 
 void RegisterScenes()
 {
-    // The login scene fills the settings and, standing in for the update steps, goes on to the
-    // main scene.
     Engine::SceneManager::Register(0, "Privacy", BuildPrivacyScene);
     Engine::SceneManager::Register(1, "Login", [] {
+        Engine::GameObject::Create("TerminalProgress")->AddComponent<TerminalProgress>();
         auto canvas = Engine::GameObject::Create("Canvas")->AddComponent<Engine::UI::CanvasScaler>();
+        auto status = Engine::GameObject::CreateUI("Text")->AddComponent<Engine::UI::Text>();
+        auto bar = Engine::GameObject::CreateUI("Progress")->AddComponent<Engine::UI::Image>();
+        bar->type = Engine::UI::Image::Type::Filled;
+        bar->fillMethod = Engine::UI::Image::FillMethod::Horizontal;
         // Built inactive so that its scene fields are set before it wakes.
         auto object = Engine::GameObject::Create("LoginManager");
         object->SetActive(false);
-        object->AddComponent<LoginManager>()->mCanvasScaler = canvas;
+        auto login = object->AddComponent<LoginManager>();
+        login->mCanvasScaler = canvas;
+        login->mText = status;
+        login->mProgress = bar;
         object->SetActive(true);
-        // A platform without paths stops here, so nothing later runs on an empty data folder.
-        if (!Config::DataPath.empty()) Engine::SceneManager::LoadSceneAsync(2);
     });
     Engine::SceneManager::Register(
         2, "Main", [] { Engine::GameObject::Create("LuaManager")->AddComponent<LuaManager>(); });

@@ -23,19 +23,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Script-like text, so deflate has something to find.
-std::string Text(size_t size, unsigned seed)
-{
-    static const char* words[] = {"local ", "function ", "end\n", "return ", "self.", "ship", "sea", " = ", "(", ")",
-        "if ", "then\n", "nil", "0", "1", "GameUtil", ".MD5", "\t"};
-    std::mt19937 rng(seed);
-    std::string text;
-    while (text.size() < size)
-        text += words[rng() % std::size(words)];
-    text.resize(size);
-    return text;
-}
-
 // A tree of `mib` MiB: two fifths incompressible bundles of 1 MiB, two fifths scripts of 256 KiB,
 // one fifth small files of 4 KiB, in nested folders; and the archive zip -6 makes of it.
 struct Tree {
@@ -56,9 +43,9 @@ struct Tree {
         for (size_t i = 0; i < total * 2 / 5 / (1 << 20); i++)
             add("bundles/" + std::to_string(i % 4), RandomBytes(1 << 20, n));
         for (size_t i = 0; i < total * 2 / 5 / (256 << 10); i++)
-            add("lua/" + std::to_string(i % 8), Text(256 << 10, n));
+            add("lua/" + std::to_string(i % 8), ScriptText(256 << 10, n));
         for (size_t i = 0; i < total / 5 / (4 << 10); i++)
-            add("small/" + std::to_string(i % 16) + "/" + std::to_string(i % 3), Text(4 << 10, n));
+            add("small/" + std::to_string(i % 16) + "/" + std::to_string(i % 3), ScriptText(4 << 10, n));
         std::string out;
         if (Shell("cd " + Quote(src) + " && zip -6 -qr " + Quote(zip) + " .", &out) != 0) throw std::runtime_error(out);
     }

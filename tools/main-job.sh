@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # The shell's main job on the sample content of a build folder: the sample game server on
-# loopback, then the player in the main scene, whose sample scripts connect, take the session
+# loopback, then the whole start-up from scene 0 as on a fresh install: the login scene unpacks
+# the install archive data.zip into the resource folder, showing its progress, and runs the
+# pre-game script, which loads the main scene, whose sample scripts connect, take the session
 # key, exchange frames and quit.
 set -euo pipefail
 build=$1
@@ -19,9 +21,11 @@ address=$(sed -n 's/^listening on //p' "$log" | head -n 1)
 echo "[main job] sample server listening on $address"
 mkdir -p "$sample/data"
 echo "$address" >"$sample/data/server.txt"
+# Every run starts as a first run: no installed resources yet.
+rm -rf "$sample/res"
 status=0
 "$build/App/seashell" --platform windows --app "$sample/app" --persistent "$sample/persistent" \
-  --scene 2 --frames 900 "$@" || status=$?
+  --scene 0 --frames 900 "$@" || status=$?
 wait $server 2>/dev/null || true
 sed 's/^/[server] /' "$log"
 exit $status

@@ -193,6 +193,7 @@ void LoginManager::Awake()
             BuildSetting::settings.*url.base + (Config::LocalNet ? url.betaPath : url.releasePath) + row->urlFolder;
     }
     LuaConst::luaResDir = Config::ResPath + "lua";
+    settingsDone_ = true;
 }
 
 void LoginManager::RequestChannelId()

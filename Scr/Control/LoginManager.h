@@ -6,11 +6,14 @@
 
 #include "Engine/Enumerator.h"
 #include "Engine/LogType.h"
+#include "Engine/Routine.h"
 #include "Engine/UI/CanvasScaler.h"
+#include "Engine/UI/Image.h"
 #include "Engine/UI/Text.h"
 #include "Engine/WebRequest.h"
 #include "Lua/LuaHostBase.h"
 #include "Lua/LuaRef.h"
+#include "SDK/Motion/Tween.h"
 
 #include <cstdint>
 #include <map>
@@ -18,11 +21,31 @@
 #include <optional>
 #include <string>
 
+class AsyncArgs;
+
 class LoginManager : public Lua::LuaHostBase {
 public:
     ~LoginManager() override;
 
     static constexpr const char* kNoPlatform = "未配置平台！";
+    // In the resource folder: its whole text is the build's version code when the resources
+    // belong to this build.
+    static constexpr const char* kVersionFile = "Version.php";
+    static constexpr const char* kLowDiskSpace = "硬盘空间即将不足,请及时清理!";
+    static constexpr const char* kZipVersionWrong = "ZIP里的Version错误,需要重新打包zip！！！！";
+    static constexpr const char* kUnpackFailed = "UnpackFile ";
+    static constexpr const char* kChannelIdFailed = "read channel_id.txt errer! ";
+    static constexpr const char* kUnsafeResPath = "refusing to delete the resource folder: ";
+    static constexpr const char* kPreGameScript = "LuaScript.BeforeGame.PreGamePanel";
+    // Free space the Windows player needs before it unpacks.
+    static constexpr int64_t kUnpackFreeSpace = 52428800;
+
+    // The status line: unpack progress and start-up messages.
+    std::weak_ptr<Engine::UI::Text> mText;
+    // The progress bar, driven through its fill amount.
+    std::weak_ptr<Engine::UI::Image> mProgress;
+    // The running first-run unpack job's record; none otherwise.
+    std::shared_ptr<AsyncArgs> mAssetsAsyncArgs;
 
     // Target of the notice page.
     std::weak_ptr<Engine::UI::Text> mNoticeText;
@@ -69,11 +92,31 @@ public:
     // whole process.
     static std::string LockResourceFolder(const std::string& A);
 
+    // Whether this start unpacks the install archive: asset bundles in use, and the resource
+    // folder without Version.php or still holding data.zip.
+    bool FirstRun() const;
+    // Restarts the progress bar's fill animation at a random speed; it repeats until stopped.
+    void DOFillAmount();
+    // Unhooks the log, releases Update and closes the login state; called from inside the state,
+    // it runs once that call has returned.
+    void Destroy() override;
+    // Stops a running unpack job and returns once it has closed its files.
+    void CancelUnpack();
+    // The status line's unpack text for a job's progress (0 to 1).
+    static std::string ProgressText(double progress);
+    // Deletes the resource folder, after a running unpack job has stopped; refuses a folder that is
+    // empty, relative or the root.
+    static void DeleteResFolder();
+    // The progress bar's running fill animation; none before the first.
+    const std::shared_ptr<Motion::Tweening::Tween>& fillTween() const { return fillTween_; }
+
 protected:
     // The settings step; it does not build the Lua state.
     void Awake() override;
     std::unique_ptr<Lua::LuaFileLoaderBase> InitLoader() override;
     void StartMain() override { }
+    void Start() override;
+    void Update() override;
 
 private:
     // The engine log's main-thread messages, for the scene's error handling.
@@ -84,10 +127,18 @@ private:
     void ShowError(const std::string& text);
     static void FillServiceAddresses();
     void RequestChannelId();
+    Engine::Routine UnpackAssets();
+    void StartUnpack();
+    void StartLoginState();
+    void ChannelStep();
+    void SetStatus(const std::string& text);
 
     // The lock file held by this process, -1 while none is.
     static int resTempFS;
     static std::optional<std::string> lockedResPath;
 
     int32_t logHook_ = 0;
+    std::shared_ptr<Motion::Tweening::Tween> fillTween_;
+    // A platform without paths goes no further than the settings step.
+    bool settingsDone_ = false;
 };

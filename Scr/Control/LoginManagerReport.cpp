@@ -27,7 +27,6 @@ namespace {
 
 constexpr const char* kNoticePath = "/game/Notice/HelloNotice.php";
 constexpr const char* kErrorCollectPath = "/game/errorCollect2.php";
-constexpr const char* kVersionFile = "Version.php";
 constexpr const char* kDeletingVersion = "Error!!!! Delete  Version.php!!";
 constexpr const char* kDeletedPrefix = "Delete Version.php | ";
 constexpr const char* kAppearErrorPrefix = "appearErrorFunc.Call() | ";
@@ -194,6 +193,12 @@ std::shared_ptr<Engine::Enumerator> LoginManager::LoadNotice()
     return Engine::Enumerator::Of(FetchNotice(Self<LoginManager>(), mNoticeUrl));
 }
 
-void LoginManager::StopRunningJobs() { }
+void LoginManager::StopRunningJobs()
+{
+    CancelUnpack();
+}
 
-void LoginManager::ShowError(const std::string&) { }
+void LoginManager::ShowError(const std::string& text)
+{
+    SetStatus(text);
+}

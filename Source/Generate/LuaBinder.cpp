@@ -81,6 +81,7 @@
 #include "Source/Generate/GhostTrailScriptWrap.h"
 #include "Source/Generate/HttpHelperWrap.h"
 #include "Source/Generate/Engine_ApplicationWrap.h"
+#include "Source/Generate/Engine_SceneManagement_SceneManagerWrap.h"
 #include "Source/Generate/Engine_BehaviourWrap.h"
 #include "Source/Generate/Engine_ComponentWrap.h"
 #include "Source/Generate/Engine_Events_EngineEventBaseWrap.h"
@@ -399,7 +400,7 @@ const Row kTree[] = {
     {K::End},
 
     {K::Module, "SceneManagement"},
-    {K::StaticLib, "SceneManager"},
+    {K::Wrapped, "SceneManager", nullptr, &Engine_SceneManagement_SceneManagerWrap::Register},
     {K::End},
     {K::Module, "ParticleSystem"},
     {K::Class, "MainModule", kObject},

@@ -23,7 +23,7 @@ struct Bundle {
 
     explicit Bundle(const std::string& start, const std::string& settings = "")
     {
-        fs::copy(SEASHELL_BINARY_DIR "/sample/res", dir.Path() / "res", fs::copy_options::recursive);
+        fs::copy(SEASHELL_BINARY_DIR "/sample/content", dir.Path() / "res", fs::copy_options::recursive);
         WriteFile(dir.Path() / "src/LuaScript/start.lua", start);
         const ProgramRun packed = RunProgram(
             dir, SEASHELL_PACK, {"scripts", (dir.Path() / "src").string(), (dir.Path() / "res/lua").string()});
@@ -38,7 +38,7 @@ struct Bundle {
     {
         return RunProgram(dir, SEASHELL_PLAYER,
             {"--platform", "windows", "--app", (dir.Path() / "app").string(), "--persistent",
-                (dir.Path() / "persistent").string(), "--scene", "2", "--frames", "3"});
+                (dir.Path() / "persistent").string(), "--scene", "2", "--frames", "8"});
     }
 };
 

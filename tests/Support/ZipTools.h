@@ -76,6 +76,19 @@ inline void WriteRawZip(const std::filesystem::path& path, const std::vector<Raw
 }
 
 // Bytes that do not compress.
+// Script-like text, so deflate has something to find.
+inline std::string ScriptText(size_t size, unsigned seed)
+{
+    static const char* words[] = {"local ", "function ", "end\n", "return ", "self.", "ship", "sea", " = ", "(", ")",
+        "if ", "then\n", "nil", "0", "1", "GameUtil", ".MD5", "\t"};
+    std::mt19937 rng(seed);
+    std::string text;
+    while (text.size() < size)
+        text += words[rng() % std::size(words)];
+    text.resize(size);
+    return text;
+}
+
 inline std::string RandomBytes(size_t size, unsigned seed = 7)
 {
     std::mt19937 gen(seed);

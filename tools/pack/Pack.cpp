@@ -3,10 +3,12 @@
 #include "SeashellConfig.h"
 #include "Engine/AssetBundleFormat.h"
 #include "Scr/Mode/EncryptUtil.h"
+#include "Scr/Mode/ZipArchiver.h"
 
 #include <algorithm>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <set>
 #include <stdexcept>
 
@@ -150,6 +152,13 @@ void Manifest(const fs::path& output, const std::vector<fs::path>& bundles)
     for (const auto& bundle : bundles)
         listing += bundle.filename().string() + "\n";
     WriteBundle(output, {{AssetKind::Manifest, "AssetBundleManifest", {listing.begin(), listing.end()}}}, false);
+}
+
+void Archive(const fs::path& folder, const fs::path& zip)
+{
+    if (!fs::is_directory(folder)) throw std::runtime_error("no folder " + folder.string());
+    ZipArchiver::PackDirectory(
+        folder.generic_string(), zip.generic_string(), ZipArchiver::kDefaultLevel, std::nullopt, {});
 }
 
 } // namespace Pack

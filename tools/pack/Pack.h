@@ -25,4 +25,8 @@ size_t Bundle(const std::filesystem::path& input, const std::filesystem::path& o
 // the file names of `bundles`.
 void Manifest(const std::filesystem::path& output, const std::vector<std::filesystem::path>& bundles);
 
+// Packs everything below `folder` into the zip archive `zip`, names relative to the folder, as
+// the install-time resource archive is made.
+void Archive(const std::filesystem::path& folder, const std::filesystem::path& zip);
+
 } // namespace Pack

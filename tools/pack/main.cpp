@@ -13,6 +13,7 @@ constexpr const char* kUsage = R"(usage: seashell-pack scripts [--plain] INPUT_D
        seashell-pack bundles OUTPUT_DIR FILE...
        seashell-pack bundle INPUT_DIR OUTPUT_FILE
        seashell-pack manifest OUTPUT_FILE BUNDLE...
+       seashell-pack archive INPUT_DIR ZIP_FILE
 
   scripts   copies every .lua file below INPUT_DIR to the same place below OUTPUT_DIR,
             scrambled with the script key the shell unscrambles with;
@@ -25,6 +26,8 @@ constexpr const char* kUsage = R"(usage: seashell-pack scripts [--plain] INPUT_D
             written to OUTPUT_FILE behind the filler header for its name
   manifest  writes the per-platform manifest bundle (no filler header) listing
             the file names of the BUNDLEs
+  archive   packs everything below INPUT_DIR into the zip archive ZIP_FILE, as the
+            install-time resource archive data.zip is made
 
 Exit status: 0 on success, 1 when packing fails, 2 on a usage error.
 )";
@@ -80,6 +83,12 @@ int main(int argc, char** argv)
             const std::vector<std::filesystem::path> bundles(args.begin() + 2, args.end());
             Pack::Manifest(args[1], bundles);
             std::cout << "wrote the manifest of " << bundles.size() << " bundle(s) to " << args[1] << "\n";
+            return 0;
+        }
+        if (args[0] == "archive") {
+            if (args.size() != 3) return UsageError("archive takes INPUT_DIR and ZIP_FILE");
+            Pack::Archive(args[1], args[2]);
+            std::cout << "packed " << args[1] << " into " << args[2] << "\n";
             return 0;
         }
         return UsageError("unknown command: " + args[0]);

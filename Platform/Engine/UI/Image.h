@@ -19,6 +19,8 @@ public:
     FillMethod fillMethod = FillMethod::Radial360;
     // An OriginHorizontal for horizontal fill; the other methods number their origins alike.
     int32_t fillOrigin = 0;
+    // How much of a filled image shows, from 0 to 1.
+    float fillAmount = 1;
 
     std::shared_ptr<Sprite> sprite;
     // A hit counts only where the sprite's alpha is at least this; 0 takes every hit in the rectangle.

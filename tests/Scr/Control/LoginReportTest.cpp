@@ -25,7 +25,7 @@ using Engine::LogType;
 using Engine::RuntimePlatform;
 
 // A login host whose Lua state a test can build, as the start-up builds it.
-class StatefulLogin : public LoginManager {
+class StatefulLogin : public SettingsStepLogin {
 public:
     void BuildLoginState() { Init(); }
     Lua::LuaState* state() const { return luaState(); }
@@ -72,14 +72,6 @@ struct LoginReportTest : LoginSceneTest {
     {
         ResetReports();
         LoginSceneTest::TearDown();
-    }
-
-    static void ResetReports()
-    {
-        LoginManager::count = 0;
-        LoginManager::logs.clear();
-        LoginManager::_machineInfo.reset();
-        LoginManager::reloadSpent = false;
     }
 
     std::shared_ptr<StatefulLogin> WakeStateful(RuntimePlatform platform, const char* script)

@@ -21,6 +21,13 @@
 #include <string>
 #include <vector>
 
+// A login host that runs its settings step and the log step only; the start it would make in the
+// first frame (version check, unpack, login state) is tested on its own.
+class SettingsStepLogin : public LoginManager {
+protected:
+    void Start() override { }
+};
+
 struct LoginSceneTest : ::testing::Test {
     static const std::filesystem::path& Root()
     {
@@ -44,14 +51,29 @@ struct LoginSceneTest : ::testing::Test {
         for (const auto& folder : {P, D, C})
             std::filesystem::create_directories(folder);
         std::filesystem::current_path(C);
-        Engine::Application::SetPersistentDataPath(P);
-        Engine::Application::SetDataPath(D);
-        Engine::Screen::SetResolution(1136, 640);
+        SetDevicePaths();
         BuildSetting::ResetSettings();
         Channel::ChannelSDKImpl::Instance().Reset();
         hook = Engine::Application::AddLogMessageReceived([this](const std::string& text, const std::string&,
                                                               Engine::LogType type) { logs.emplace_back(type, text); });
         ResetConfig();
+    }
+
+    // The error reports' process-wide state: budget, seen texts, machine description, reload.
+    static void ResetReports()
+    {
+        LoginManager::count = 0;
+        LoginManager::logs.clear();
+        LoginManager::_machineInfo.reset();
+        LoginManager::reloadSpent = false;
+    }
+
+    // What a new player forgets: the device's folders and screen.
+    void SetDevicePaths()
+    {
+        Engine::Application::SetPersistentDataPath(P);
+        Engine::Application::SetDataPath(D);
+        Engine::Screen::SetResolution(1136, 640);
     }
 
     void TearDown() override
@@ -86,7 +108,7 @@ struct LoginSceneTest : ::testing::Test {
         Engine::Application::SetPlatform(platform);
         auto object = Engine::GameObject::Create("LoginManager");
         object->SetActive(false);
-        auto login = object->AddComponent<LoginManager>();
+        std::shared_ptr<LoginManager> login = object->AddComponent<SettingsStepLogin>();
         login->UseAssetBundle = useAssetBundle;
         login->mCanvasScaler = scaler;
         object->SetActive(true);

@@ -46,6 +46,9 @@ private:
     static constexpr size_t kMaxBlocks = 1024;
 
     static void Init();
+    // Hands each block's bounds and context to emit; GenerateBlockList copies them to tmpStrArr.
+    template <bool kLink, class Emit>
+    static void ScanBlocks(std::u16string_view text, std::u16string* mirrored, Emit&& emit);
     static int32_t GenerateBlockList(std::u16string_view text, bool link, bool convert);
     static std::vector<std::u16string> GenerateSectionList(std::u16string_view text);
     static std::vector<std::u16string> GenerateNodeList(std::u16string_view text);

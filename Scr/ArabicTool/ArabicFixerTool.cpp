@@ -283,9 +283,13 @@ char16_t* ShapeUnits(std::u16string_view base, bool useHinduNumbers, char16_t* d
     return dst;
 }
 
+// Without an early exit, so that the test of a whole block is vectorised.
 bool HasMark(std::u16string_view str)
 {
-    return std::any_of(str.begin(), str.end(), IsMark);
+    bool any = false;
+    for (const char16_t c : str)
+        any |= IsMark(c);
+    return any;
 }
 
 } // namespace

@@ -193,8 +193,11 @@ void ArabicTextTool::ScanBlocks(std::u16string_view text, std::u16string* mirror
         bool arabic;
         if (c == u' ') {
             if (i >= spaceRunEnd) {
-                spaceRunArabic = IsArabicCharAfterSpace(text, i);
-                spaceRunEnd = text.find_first_not_of(u' ', i);
+                // IsArabicCharAfterSpace, with the run's end found on the way.
+                spaceRunEnd = i + 1;
+                while (spaceRunEnd < text.size() && text[spaceRunEnd] == u' ')
+                    ++spaceRunEnd;
+                spaceRunArabic = spaceRunEnd < text.size() && InArabicRange(text[spaceRunEnd]);
             }
             arabic = spaceRunArabic;
         } else if (kLink && prev && IsAfterPunctuation(c)) {

@@ -173,10 +173,13 @@ char16_t ArabicTextTool::ConvertPunctuation(char16_t c)
     return at == std::u16string_view::npos ? c : to[at];
 }
 
-bool ArabicTextTool::IsArabicCharAfterSpace(std::u16string_view text, size_t index)
+// Inlined into the block scan, which calls it once per run of spaces.
+[[gnu::always_inline]] inline bool ArabicTextTool::IsArabicCharAfterSpace(std::u16string_view text, size_t index, size_t& next)
 {
-    const size_t next = text.find_first_not_of(u' ', index);
-    return next != std::u16string_view::npos && IsArabicChar(text[next]);
+    next = index;
+    while (next < text.size() && text[next] == u' ')
+        ++next;
+    return next < text.size() && InArabicRange(text[next]);
 }
 
 template <bool kLink, class Emit>
@@ -193,11 +196,8 @@ void ArabicTextTool::ScanBlocks(std::u16string_view text, std::u16string* mirror
         bool arabic;
         if (c == u' ') {
             if (i >= spaceRunEnd) {
-                // IsArabicCharAfterSpace, with the run's end found on the way.
-                spaceRunEnd = i + 1;
-                while (spaceRunEnd < text.size() && text[spaceRunEnd] == u' ')
-                    ++spaceRunEnd;
-                spaceRunArabic = spaceRunEnd < text.size() && InArabicRange(text[spaceRunEnd]);
+                // The run's end comes back from the look-ahead.
+                spaceRunArabic = IsArabicCharAfterSpace(text, i, spaceRunEnd);
             }
             arabic = spaceRunArabic;
         } else if (kLink && prev && IsAfterPunctuation(c)) {

@@ -60,7 +60,8 @@ private:
     static std::u16string ReverseSection(std::u16string_view section, bool rtl);
     static void ReverseBlock(std::u16string& block);
     static std::u16string DealSpacialLine(std::u16string_view text);
-    static bool IsArabicCharAfterSpace(std::u16string_view text, size_t index);
+    // next: the first unit after index that is not a space, or the text's length.
+    static bool IsArabicCharAfterSpace(std::u16string_view text, size_t index, size_t& next);
     static char16_t ConvertPunctuation(char16_t c);
     static bool IsAfterPunctuation(char16_t c);
     static bool IsBeforePunctuation(char16_t c);

@@ -174,7 +174,8 @@ char16_t ArabicTextTool::ConvertPunctuation(char16_t c)
 }
 
 // Inlined into the block scan, which calls it once per run of spaces.
-[[gnu::always_inline]] inline bool ArabicTextTool::IsArabicCharAfterSpace(std::u16string_view text, size_t index, size_t& next)
+[[gnu::always_inline]] inline bool ArabicTextTool::IsArabicCharAfterSpace(
+    std::u16string_view text, size_t index, size_t& next)
 {
     next = index;
     while (next < text.size() && text[next] == u' ')

@@ -184,6 +184,114 @@ namespace {
         !IsPunctuation(next) && !IsNumber(next) && !IsSymbol(next) && !IsCased(next);
 }
 
+// The same tests split by the unit they look at, one bit per clause, so that the shaping loop reads
+// one table entry per neighbour instead of evaluating the clauses unit by unit.
+enum ShapeBit : uint16_t {
+    kIgnored = 1 << 0,
+    kLetterNotMiddle = 1 << 1,
+    kLetterNotFinishing = 1 << 2,
+    kLetterNotLeading = 1 << 3,
+    kPrevBreaksMiddle = 1 << 4,
+    kPrevBreaksFinishing = 1 << 5,
+    kPrevBreaksLeading = 1 << 6,
+    kNextBreaksMiddle = 1 << 7,
+    kNextBreaksLeading = 1 << 8,
+};
+
+std::array<uint16_t, 0x10000> ShapeTable()
+{
+    std::array<uint16_t, 0x10000> bits {};
+    for (uint32_t u = 0; u < bits.size(); ++u) {
+        const auto c = char16_t(u);
+        const bool nonJoining = IsNonJoining(c), punctuation = IsPunctuation(c), number = IsNumber(c),
+                   symbol = IsSymbol(c), cased = IsCased(c);
+        uint16_t b = 0;
+        if (TestIgnoredCharacter(c)) b |= kIgnored;
+        if (nonJoining) b |= kLetterNotMiddle;
+        if (c == u' ' || c == kIsolatedHamza) b |= kLetterNotFinishing;
+        if (nonJoining || c == u' ') b |= kLetterNotLeading;
+        if (nonJoining || punctuation || OneOf(c, u" <>*")) b |= kPrevBreaksMiddle;
+        if (nonJoining || punctuation || OneOf(c, u" <>")) b |= kPrevBreaksFinishing;
+        if (nonJoining || punctuation || OneOf(c, u" *A<>")) b |= kPrevBreaksLeading;
+        if (OneOf(c, u"\r ") || c == kIsolatedHamza || number || symbol || punctuation) b |= kNextBreaksMiddle;
+        if (c == u' ' || c == kIsolatedHamza || punctuation || number || symbol || cased) b |= kNextBreaksLeading;
+        bits[u] = b;
+    }
+    return bits;
+}
+const std::array<uint16_t, 0x10000> kShape = ShapeTable();
+
+char16_t LamAlefLigature(char16_t alef)
+{
+    for (const auto& pair : kLamAlefs)
+        if (alef == pair.alef) return pair.ligature;
+    return 0;
+}
+
+// Steps 1 and 2 of the line work on base (marks already out), one unit of final per unit of base
+// written to dst. Each origin unit is converted once and kept in a sliding window: a lam-alef only
+// changes origin at the lam, and the alef after it is skipped, so the neighbours seen by a later unit
+// are always plain conversions. In logical order the brackets are mirrored and the holes left out
+// right here (see FixLine); otherwise the holes are kept for the assembly. Returns the end of the
+// written units.
+template <bool kLogical>
+char16_t* ShapeUnits(std::u16string_view base, bool useHinduNumbers, char16_t* dst)
+{
+    const auto& table = ArabicTable::ArabicMapper();
+    const size_t n = base.size();
+    auto origin = [&](size_t i) { return char16_t(table.Convert(base[i])); };
+    auto put = [&](char16_t c) {
+        if (useHinduNumbers && c >= u'0' && c <= u'9') c = char16_t(0x0660 + (c - u'0'));
+        *dst++ = kLogical ? Mirror(c) : c;
+    };
+    char16_t prev = 0, cur = n ? origin(0) : 0;
+    for (size_t i = 0; i < n; ++i) {
+        const bool hasNext = i + 1 < n;
+        const char16_t next = hasNext ? origin(i + 1) : 0;
+        char16_t letter = cur;
+        const char16_t ligature = cur == kIsolatedLam && hasNext ? LamAlefLigature(next) : 0;
+        if (ligature) letter = ligature;
+        char16_t value = base[i];
+        const uint16_t self = kShape[letter];
+        // Only letters the table converted are shaped: a byte-order mark or a text already in
+        // presentation forms stays as it is.
+        if (letter != base[i] && !(self & kIgnored)) {
+            const uint16_t before = i > 0 ? kShape[prev] : 0, after = hasNext ? kShape[next] : 0;
+            if (i > 0 && hasNext && !(self & kLetterNotMiddle) && !(before & kPrevBreaksMiddle) &&
+                !(after & kNextBreaksMiddle))
+                value = char16_t(letter + 3);
+            else if (i > 0 && !(before & kPrevBreaksFinishing) && !(self & kLetterNotFinishing))
+                value = char16_t(letter + 1);
+            else if ((i == 0 || (before & kPrevBreaksLeading)) && !(self & kLetterNotLeading) && hasNext &&
+                !(after & kNextBreaksLeading))
+                value = char16_t(letter + 2);
+            else if (ligature)
+                value = char16_t(letter + 2); // the ligature stands alone rather than losing its alef
+        }
+        put(value);
+        if (ligature) {
+            // The alef's cell becomes a hole; it is no digit, so the digit option leaves it alone.
+            if (!kLogical) *dst++ = kHole;
+            ++i;
+            prev = next;
+            cur = i + 1 < n ? origin(i + 1) : 0;
+        } else {
+            prev = cur;
+            cur = next;
+        }
+    }
+    return dst;
+}
+
+// Without an early exit, so that the test of a whole block is vectorised.
+bool HasMark(std::u16string_view str)
+{
+    bool any = false;
+    for (const char16_t c : str)
+        any |= IsMark(c);
+    return any;
+}
+
 } // namespace
 
 bool ArabicFixerTool::IsIgnoredCharacter(char16_t ch)
@@ -205,57 +313,44 @@ bool ArabicFixerTool::IsLeadingLetter(std::u16string_view letters, int32_t index
 
 std::u16string ArabicFixerTool::FixLine(std::u16string_view str, bool rtl)
 {
+    std::u16string out;
+    AppendLine(str, showTashkeel, useHinduNumbers, rtl, out);
+    return out;
+}
+
+void ArabicFixerTool::AppendLine(
+    std::u16string_view str, bool withTashkeel, bool hinduNumbers, bool rtl, std::u16string& out)
+{
     // Scratch reused by every line (main thread only), so shaping a text does not allocate per block.
     static std::vector<TashkeelLocation> marks;
-    static std::u16string base, origin, final, pending;
-    base = RemoveTashkeel(str, marks);
-    const auto& table = ArabicTable::ArabicMapper();
-    origin.assign(base.size(), 0);
-    final = base;
-    for (size_t i = 0; i < base.size(); ++i)
-        origin[i] = char16_t(table.Convert(base[i]));
-
-    const size_t n = base.size();
-    for (size_t i = 0; i < n; ++i) {
-        bool skipAlef = false;
-        if (origin[i] == kIsolatedLam && i + 1 < n) {
-            for (const auto& pair : kLamAlefs) {
-                if (origin[i + 1] == pair.alef) {
-                    origin[i] = pair.ligature;
-                    final[i + 1] = kHole;
-                    skipAlef = true;
-                    break;
-                }
-            }
-        }
-        // Only letters the table converted are shaped: a byte-order mark or a text already in
-        // presentation forms stays as it is.
-        if (origin[i] != base[i] && !TestIgnoredCharacter(origin[i])) {
-            const auto at = int32_t(i);
-            if (TestMiddleLetter(origin, at))
-                final[i] = char16_t(origin[i] + 3);
-            else if (TestFinishingLetter(origin, at))
-                final[i] = char16_t(origin[i] + 1);
-            else if (TestLeadingLetter(origin, at))
-                final[i] = char16_t(origin[i] + 2);
-            else if (skipAlef)
-                final[i] = char16_t(origin[i] + 2); // the ligature stands alone rather than losing its alef
-        }
-        if (skipAlef) ++i;
-        if (useHinduNumbers && i < n && origin[i] >= u'0' && origin[i] <= u'9')
-            final[i] = char16_t(0x0660 + (origin[i] - u'0'));
+    static std::u16string base, final, pending;
+    std::u16string_view letters = str;
+    if (withTashkeel || HasMark(str)) {
+        base = RemoveTashkeel(str, marks);
+        letters = base;
+    } else {
+        marks.clear();
     }
-    if (showTashkeel) final = ReturnTashkeel(final, marks);
 
-    std::u16string out;
-    out.reserve(final.size());
-    if (!rtl) {
+    if (!rtl && !withTashkeel) {
         // In logical order the assembly below comes down to this: every unit lands in reverse order,
         // direct or through a pending run flushed before the next direct append, and the whole is
         // turned back; the brackets it swaps are the only units it changes, and holes drop out.
+        const size_t at = out.size();
+        out.resize(at + letters.size());
+        char16_t* end = ShapeUnits<true>(letters, hinduNumbers, out.data() + at);
+        out.resize(size_t(end - out.data()));
+        return;
+    }
+    final.resize(letters.size());
+    ShapeUnits<false>(letters, hinduNumbers, final.data());
+    if (withTashkeel) final = ReturnTashkeel(final, marks);
+
+    if (!rtl) {
+        out.reserve(out.size() + final.size());
         for (const char16_t c : final)
             if (c != kHole) out.push_back(Mirror(c));
-        return out;
+        return;
     }
     pending.clear();
     auto flush = [&] {
@@ -291,7 +386,6 @@ std::u16string ArabicFixerTool::FixLine(std::u16string_view str, bool rtl)
         }
     }
     flush();
-    return out;
 }
 
 } // namespace ArabicTool

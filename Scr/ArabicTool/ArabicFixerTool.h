@@ -19,6 +19,9 @@ public:
     static inline bool useHinduNumbers = false;
 
     static std::u16string FixLine(std::u16string_view str, bool rtl);
+    // FixLine with the options given rather than read from the class-wide settings, appended to out.
+    static void AppendLine(
+        std::u16string_view str, bool withTashkeel, bool hinduNumbers, bool rtl, std::u16string& out);
     static std::u16string RemoveTashkeel(std::u16string_view str, std::vector<TashkeelLocation>& tashkeelLocation);
     static std::u16string ReturnTashkeel(
         std::u16string_view letters, const std::vector<TashkeelLocation>& tashkeelLocation);

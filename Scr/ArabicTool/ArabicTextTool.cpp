@@ -1,7 +1,7 @@
 #include "Scr/ArabicTool/ArabicTextTool.h"
 
 #include "Engine/Debug.h"
-#include "Scr/ArabicTool/ArabicFixer.h"
+#include "Scr/ArabicTool/ArabicFixerTool.h"
 #include "Scr/Mode/Support/TextEncoding.h"
 
 #include <unicode/uchar.h>
@@ -173,25 +173,20 @@ char16_t ArabicTextTool::ConvertPunctuation(char16_t c)
     return at == std::u16string_view::npos ? c : to[at];
 }
 
-bool ArabicTextTool::IsArabicCharAfterSpace(std::u16string_view text, size_t index)
+// Inlined into the block scan, which calls it once per run of spaces.
+[[gnu::always_inline]] inline bool ArabicTextTool::IsArabicCharAfterSpace(
+    std::u16string_view text, size_t index, size_t& next)
 {
-    const size_t next = text.find_first_not_of(u' ', index);
-    return next != std::u16string_view::npos && IsArabicChar(text[next]);
+    next = index;
+    while (next < text.size() && text[next] == u' ')
+        ++next;
+    return next < text.size() && InArabicRange(text[next]);
 }
 
-int32_t ArabicTextTool::GenerateBlockList(std::u16string_view text, bool link, bool convert)
+template <bool kLink, class Emit>
+void ArabicTextTool::ScanBlocks(std::u16string_view text, std::u16string* mirrored, Emit&& emit)
 {
-    // Blocks are cut from the text itself, or from a copy in which the linked punctuation is mirrored.
-    const bool mirror = link && convert;
-    auto& mirrored = GenerateBlockListBuilder;
-    if (mirror) mirrored.assign(text);
-    const std::u16string_view source = mirror ? std::u16string_view(mirrored) : text;
-    size_t count = 0, blockStart = 0;
-    auto emit = [&](size_t end) {
-        if (count == kMaxBlocks) throw std::out_of_range(kTooManyBlocks);
-        tmpStrArr[count++].assign(source.substr(blockStart, end - blockStart));
-        blockStart = end;
-    };
+    size_t blockStart = 0;
     bool prev = false;
     // A run of spaces shares one look-ahead: its answer holds until the run's end.
     size_t spaceRunEnd = 0;
@@ -202,27 +197,48 @@ int32_t ArabicTextTool::GenerateBlockList(std::u16string_view text, bool link, b
         bool arabic;
         if (c == u' ') {
             if (i >= spaceRunEnd) {
-                spaceRunArabic = IsArabicCharAfterSpace(text, i);
-                spaceRunEnd = text.find_first_not_of(u' ', i);
+                // The run's end comes back from the look-ahead.
+                spaceRunArabic = IsArabicCharAfterSpace(text, i, spaceRunEnd);
             }
             arabic = spaceRunArabic;
-        } else if (link && prev && IsAfterPunctuation(c)) {
+        } else if (kLink && prev && IsAfterPunctuation(c)) {
             arabic = true;
-            if (mirror) mirrored[i] = ConvertPunctuation(c);
-        } else if (link && IsBeforePunctuation(c) && i + 1 < text.size() && InArabicRange(text[i + 1])) {
+            if (mirrored) (*mirrored)[i] = ConvertPunctuation(c);
+        } else if (kLink && IsBeforePunctuation(c) && i + 1 < text.size() && InArabicRange(text[i + 1])) {
             arabic = true;
-            if (mirror) mirrored[i] = ConvertPunctuation(c);
+            if (mirrored) (*mirrored)[i] = ConvertPunctuation(c);
         } else {
             arabic = InArabicRange(c);
         }
-        if (arabic != prev && i > blockStart) emit(i);
+        if (arabic != prev && i > blockStart) {
+            emit(blockStart, i, prev);
+            blockStart = i;
+        }
         prev = arabic;
         if (c == u'\0') {
             end = i + 1;
             break;
         }
     }
-    if (end > blockStart) emit(end);
+    if (end > blockStart) emit(blockStart, end, prev);
+}
+
+int32_t ArabicTextTool::GenerateBlockList(std::u16string_view text, bool link, bool convert)
+{
+    // Blocks are cut from the text itself, or from a copy in which the linked punctuation is mirrored.
+    const bool mirror = link && convert;
+    auto& mirrored = GenerateBlockListBuilder;
+    if (mirror) mirrored.assign(text);
+    const std::u16string_view source = mirror ? std::u16string_view(mirrored) : text;
+    size_t count = 0;
+    auto emit = [&](size_t from, size_t to, bool) {
+        if (count == kMaxBlocks) throw std::out_of_range(kTooManyBlocks);
+        tmpStrArr[count++].assign(source.substr(from, to - from));
+    };
+    if (link)
+        ScanBlocks<true>(text, mirror ? &mirrored : nullptr, emit);
+    else
+        ScanBlocks<false>(text, nullptr, emit);
     return int32_t(count);
 }
 
@@ -230,13 +246,26 @@ std::u16string ArabicTextTool::Convert(std::u16string_view text)
 {
     tmpBuilder.clear();
     if (text.empty() || !HasArabicChar(text)) return {};
-    const int32_t count = GenerateBlockList(text, false, false);
-    for (int32_t i = 0; i < count; ++i) {
-        const auto& block = tmpStrArr[size_t(i)];
-        if (HasArabicChar(block))
-            tmpBuilder += ArabicFixer::Fix(block, false, false, false);
-        else
-            tmpBuilder += block;
+    // Each block is shaped or copied straight into the builder as the scan finds it. An Arabic block
+    // holds only Arabic units and spaces, never a line feed, so its Fix(block, false, false, false)
+    // is the line work with both options off; the options are stored once the blocks are all done,
+    // as those Fix calls would have left them.
+    tmpBuilder.reserve(text.size());
+    size_t count = 0;
+    bool shaped = false;
+    ScanBlocks<false>(text, nullptr, [&](size_t from, size_t to, bool arabic) {
+        if (count++ == kMaxBlocks) throw std::out_of_range(kTooManyBlocks);
+        const std::u16string_view block = text.substr(from, to - from);
+        if (arabic) {
+            ArabicFixerTool::AppendLine(block, false, false, false, tmpBuilder);
+            shaped = true;
+        } else {
+            tmpBuilder.append(block);
+        }
+    });
+    if (shaped) {
+        ArabicFixerTool::showTashkeel = false;
+        ArabicFixerTool::useHinduNumbers = false;
     }
     return tmpBuilder;
 }

@@ -46,6 +46,9 @@ private:
     static constexpr size_t kMaxBlocks = 1024;
 
     static void Init();
+    // Hands each block's bounds and context to emit; GenerateBlockList copies them to tmpStrArr.
+    template <bool kLink, class Emit>
+    static void ScanBlocks(std::u16string_view text, std::u16string* mirrored, Emit&& emit);
     static int32_t GenerateBlockList(std::u16string_view text, bool link, bool convert);
     static std::vector<std::u16string> GenerateSectionList(std::u16string_view text);
     static std::vector<std::u16string> GenerateNodeList(std::u16string_view text);
@@ -57,7 +60,8 @@ private:
     static std::u16string ReverseSection(std::u16string_view section, bool rtl);
     static void ReverseBlock(std::u16string& block);
     static std::u16string DealSpacialLine(std::u16string_view text);
-    static bool IsArabicCharAfterSpace(std::u16string_view text, size_t index);
+    // next: the first unit after index that is not a space, or the text's length.
+    static bool IsArabicCharAfterSpace(std::u16string_view text, size_t index, size_t& next);
     static char16_t ConvertPunctuation(char16_t c);
     static bool IsAfterPunctuation(char16_t c);
     static bool IsBeforePunctuation(char16_t c);

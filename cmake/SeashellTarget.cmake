@@ -13,8 +13,10 @@ if(SEASHELL_TSAN)
 endif()
 
 if(SEASHELL_FUZZ)
-  # Coverage for libFuzzer in everything; only the fuzz targets link its driver.
-  add_compile_options(-fsanitize=fuzzer-no-link)
+  # Coverage for libFuzzer in everything; only the fuzz targets link its driver. Clang 14 cannot
+  # assemble the function-type check's prologue data of some coroutines once coverage is on
+  # ("Cannot represent a difference across sections"), so that one check is off here.
+  add_compile_options(-fsanitize=fuzzer-no-link -fno-sanitize=function)
 endif()
 
 function(seashell_target target)

@@ -25,7 +25,7 @@ using google::protobuf::DescriptorPool;
 struct PbPool {
     DescriptorPool pool;
     Pb::Schema schema; // points into the pool
-    std::string scratch; // encode's output, reused
+    std::string scratch; // encode's output buffer, kept at its size
 };
 
 // The module's functions share two upvalues: the pool's userdata, and a table from type names as
@@ -67,15 +67,13 @@ std::string_view CheckText(lua_State* L, int index, const char* what)
 
 const Pb::TypeInfo& TypeOf(lua_State* L, const char* function)
 {
-    CheckText(L, 1, "string");
-    lua_pushvalue(L, lua_upvalueindex(kTypesUpvalue));
+    // Only names are keys of the cache, so a hit needs no check of the argument.
     lua_pushvalue(L, 1);
-    lua_rawget(L, -2);
-    if (const auto* known = static_cast<const Pb::TypeInfo*>(lua_touserdata(L, -1))) {
-        lua_pop(L, 2);
-        return *known;
-    }
+    lua_rawget(L, lua_upvalueindex(kTypesUpvalue));
+    const auto* known = static_cast<const Pb::TypeInfo*>(lua_touserdata(L, -1));
     lua_pop(L, 1);
+    if (known) return *known;
+    lua_pushvalue(L, lua_upvalueindex(kTypesUpvalue));
     std::string_view name = CheckText(L, 1, "string");
     if (!name.empty() && name.front() == '.') name.remove_prefix(1);
     PbPool& pool = PoolOf(L);
@@ -122,10 +120,10 @@ int Encode(lua_State* L)
     const Pb::TypeInfo& type = TypeOf(L, "pb.encode");
     if (!lua_istable(L, 2)) ArgError(L, 2, "table");
     PbPool& pool = PoolOf(L);
-    pool.scratch.clear();
-    Prefixed(
-        "pb.encode", [&] { Pb::Encode(L, 2, pool.schema, type, pool.scratch, lua_upvalueindex(kUnknownUpvalue)); });
-    lua_pushlstring(L, pool.scratch.data(), pool.scratch.size());
+    size_t size = 0;
+    Prefixed("pb.encode",
+        [&] { size = Pb::Encode(L, 2, pool.schema, type, pool.scratch, lua_upvalueindex(kUnknownUpvalue)); });
+    lua_pushlstring(L, pool.scratch.data(), size);
     return 1;
 }
 

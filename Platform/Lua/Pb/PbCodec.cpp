@@ -69,10 +69,6 @@ void PushName(lua_State* L, const FieldInfo& f)
 
 void PutVarint(std::string& out, uint64_t v)
 {
-    if (v < 0x80) {
-        out.push_back(static_cast<char>(v));
-        return;
-    }
     char buffer[10];
     size_t n = 0;
     while (v >= 0x80) {
@@ -88,200 +84,350 @@ void PutTag(std::string& out, uint32_t number, Wire wire)
     PutVarint(out, (static_cast<uint64_t>(number) << 3) | wire);
 }
 
-template <class T>
-void PutFixed(std::string& out, T value)
+size_t VarintSize(uint64_t v)
 {
-    char bytes[sizeof(T)];
-    std::memcpy(bytes, &value, sizeof(T)); // little-endian hosts only, as the wire format
-    out.append(bytes, sizeof(T));
+    size_t n = 1;
+    for (; v >= 0x80; v >>= 7)
+        ++n;
+    return n;
 }
 
-// A one-byte length in front of what follows; EndLength widens it when the content is longer.
-size_t BeginLength(std::string& out)
+uint8_t MakeTag(char* to, uint32_t number, Wire wire)
 {
-    out.push_back(0);
-    return out.size();
+    std::string bytes;
+    PutTag(bytes, number, wire);
+    std::memcpy(to, bytes.data(), bytes.size());
+    return static_cast<uint8_t>(bytes.size());
 }
 
-void EndLength(std::string& out, size_t start)
-{
-    const size_t length = out.size() - start;
-    if (length < 0x80) {
-        out[start - 1] = static_cast<char>(length);
-        return;
+// A buffer kept across calls and written through a cursor: room is made once before each value,
+// so no single byte checks the capacity.
+class Writer {
+public:
+    // A tag and the longest scalar; a tag's copy is eight bytes wide.
+    static constexpr size_t kScalarRoom = 5 + 10;
+    static_assert(kScalarRoom >= sizeof(FieldInfo::tag));
+
+    explicit Writer(std::string& buffer)
+        : buffer_(buffer)
+    {
+        if (buffer_.size() < 256) buffer_.resize(256);
+        p_ = buffer_.data();
+        end_ = p_ + buffer_.size();
     }
-    std::string prefix;
-    PutVarint(prefix, length);
-    out.replace(start - 1, 1, prefix);
-}
+    size_t Size() const { return static_cast<size_t>(p_ - buffer_.data()); }
 
-double CheckNumber(lua_State* L, int index, const FieldDescriptor* f)
-{
-    if (lua_type(L, index) != LUA_TNUMBER) KindError(L, index, f, "number");
-    return lua_tonumber(L, index);
-}
-
-template <class T>
-T CheckInteger(lua_State* L, int index, const FieldDescriptor* f)
-{
-    if (lua_type(L, index) == LUA_TNUMBER) return NumberToInteger<T>(lua_tonumber(L, index));
-    if (!IsInt64(L, index)) KindError(L, index, f, "number");
-    if constexpr (std::is_signed_v<T>)
-        return static_cast<T>(CheckInt64(L, index));
-    else
-        return static_cast<T>(CheckUInt64(L, index));
-}
-
-int32_t CheckEnum(lua_State* L, int index, const FieldInfo& info)
-{
-    const FieldDescriptor* f = info.field;
-    const auto* type = f->enum_type();
-    if (lua_type(L, index) == LUA_TSTRING) {
-        const EnumValueDescriptor* value = type->FindValueByName(lua_tostring(L, index));
-        if (!value) FieldError(f, std::string("no value '") + lua_tostring(L, index) + "' in " + type->full_name());
-        return value->number();
+    void Need(size_t n)
+    {
+        if (static_cast<size_t>(end_ - p_) < n) Grow(n);
     }
-    if (lua_type(L, index) != LUA_TNUMBER) KindError(L, index, f, "enum name or number");
-    const int32_t number = NumberToInteger<int32_t>(lua_tonumber(L, index));
-    if (info.closedEnum && !type->FindValueByNumber(number))
-        FieldError(f, "no value " + std::to_string(number) + " in " + type->full_name());
-    return number;
-}
-
-// Writes the value at `index` without its tag; false (and nothing written) when `skipZero` and
-// the value is the type's zero, which a field without presence does not send.
-bool PutScalar(lua_State* L, int index, const FieldInfo& info, std::string& out, bool skipZero)
-{
-    const FieldDescriptor* f = info.field;
-    auto put = [&](auto value, auto write) {
-        if (skipZero && value == decltype(value) {}) return false;
-        write(value);
-        return true;
-    };
-    auto varint = [&](uint64_t v) { PutVarint(out, v); };
-    switch (f->type()) {
-    case FieldDescriptor::TYPE_INT32:
-        return put(CheckInteger<int32_t>(L, index, f), [&](int32_t v) { varint(static_cast<uint64_t>(int64_t {v})); });
-    case FieldDescriptor::TYPE_INT64:
-        return put(CheckInteger<int64_t>(L, index, f), [&](int64_t v) { varint(static_cast<uint64_t>(v)); });
-    case FieldDescriptor::TYPE_UINT32:
-        return put(CheckInteger<uint32_t>(L, index, f), [&](uint32_t v) { varint(v); });
-    case FieldDescriptor::TYPE_UINT64:
-        return put(CheckInteger<uint64_t>(L, index, f), [&](uint64_t v) { varint(v); });
-    case FieldDescriptor::TYPE_SINT32:
-        return put(CheckInteger<int32_t>(L, index, f),
-            [&](int32_t v) { varint((static_cast<uint32_t>(v) << 1) ^ static_cast<uint32_t>(v >> 31)); });
-    case FieldDescriptor::TYPE_SINT64:
-        return put(CheckInteger<int64_t>(L, index, f),
-            [&](int64_t v) { varint((static_cast<uint64_t>(v) << 1) ^ static_cast<uint64_t>(v >> 63)); });
-    case FieldDescriptor::TYPE_FIXED32:
-        return put(CheckInteger<uint32_t>(L, index, f), [&](uint32_t v) { PutFixed(out, v); });
-    case FieldDescriptor::TYPE_SFIXED32:
-        return put(CheckInteger<int32_t>(L, index, f), [&](int32_t v) { PutFixed(out, v); });
-    case FieldDescriptor::TYPE_FIXED64:
-        return put(CheckInteger<uint64_t>(L, index, f), [&](uint64_t v) { PutFixed(out, v); });
-    case FieldDescriptor::TYPE_SFIXED64:
-        return put(CheckInteger<int64_t>(L, index, f), [&](int64_t v) { PutFixed(out, v); });
-    case FieldDescriptor::TYPE_FLOAT: {
-        // Zero by its bits: a negative zero is sent.
-        const auto v = static_cast<float>(CheckNumber(L, index, f));
-        uint32_t bits;
-        std::memcpy(&bits, &v, sizeof bits);
-        return put(bits, [&](uint32_t b) { PutFixed(out, b); });
-    }
-    case FieldDescriptor::TYPE_DOUBLE: {
-        const double v = CheckNumber(L, index, f);
-        uint64_t bits;
-        std::memcpy(&bits, &v, sizeof bits);
-        return put(bits, [&](uint64_t b) { PutFixed(out, b); });
-    }
-    case FieldDescriptor::TYPE_BOOL:
-        if (lua_type(L, index) != LUA_TBOOLEAN) KindError(L, index, f, "boolean");
-        return put(lua_toboolean(L, index) != 0, [&](bool v) { varint(v ? 1 : 0); });
-    case FieldDescriptor::TYPE_ENUM:
-        return put(CheckEnum(L, index, info), [&](int32_t v) { varint(static_cast<uint64_t>(int64_t {v})); });
-    case FieldDescriptor::TYPE_STRING:
-    case FieldDescriptor::TYPE_BYTES: {
-        if (lua_type(L, index) != LUA_TSTRING) KindError(L, index, f, "string");
-        size_t size = 0;
-        const char* data = lua_tolstring(L, index, &size);
-        if (skipZero && size == 0) return false;
-        PutVarint(out, size);
-        out.append(data, size);
-        return true;
-    }
-    default:
-        FieldError(f, "groups are not supported");
-    }
-}
-
-void EncodeMessage(
-    lua_State* L, int index, Schema& schema, const TypeInfo& type, std::string& out, int depth, int unknown);
-
-void PutMessage(
-    lua_State* L, int index, Schema& schema, const FieldInfo& info, std::string& out, int depth, int unknown)
-{
-    if (!lua_istable(L, index)) KindError(L, index, info.field, "table");
-    if (depth + 1 > kMaxDepth) DepthError(info.field);
-    const size_t start = BeginLength(out);
-    EncodeMessage(L, index, schema, *info.message, out, depth + 1, unknown);
-    EndLength(out, start);
-}
-
-// One value of a repeated or map field, or a singular one, with its tag.
-void PutField(lua_State* L, int index, Schema& schema, const FieldInfo& info, std::string& out, int depth, int unknown,
-    bool skipZero)
-{
-    if (info.message) {
-        PutTag(out, info.number, kLength);
-        PutMessage(L, index, schema, info, out, depth, unknown);
-        return;
-    }
-    const size_t before = out.size();
-    PutTag(out, info.number, WireOf(info.field));
-    if (!PutScalar(L, index, info, out, skipZero)) out.resize(before);
-}
-
-void PutMap(lua_State* L, int index, Schema& schema, const FieldInfo& info, std::string& out, int depth, int unknown)
-{
-    const FieldInfo& key = info.message->fields[0];
-    const FieldInfo& value = info.message->fields[1];
-    lua_pushnil(L);
-    while (lua_next(L, index) != 0) {
-        PutTag(out, info.number, kLength);
-        const size_t start = BeginLength(out);
-        // A copy of the key: reading a number as text would change the key lua_next walks by.
-        lua_pushvalue(L, -2);
-        PutField(L, lua_gettop(L), schema, key, out, depth, unknown, false);
-        lua_pop(L, 1);
-        PutField(L, lua_gettop(L), schema, value, out, depth, unknown, false);
-        EndLength(out, start);
-        lua_pop(L, 1);
-    }
-}
-
-void PutRepeated(
-    lua_State* L, int index, Schema& schema, const FieldInfo& info, std::string& out, int depth, int unknown)
-{
-    const int count = static_cast<int>(lua_objlen(L, index));
-    if (count == 0) return;
-    if (info.packed) {
-        PutTag(out, info.number, kLength);
-        const size_t start = BeginLength(out);
-        for (int i = 1; i <= count; ++i) {
-            lua_rawgeti(L, index, i);
-            PutScalar(L, lua_gettop(L), info, out, false);
-            lua_pop(L, 1);
+    // The writes below assume Need made room for them.
+    void Varint(uint64_t v)
+    {
+        while (v >= 0x80) {
+            *p_++ = static_cast<char>(v | 0x80);
+            v >>= 7;
         }
-        EndLength(out, start);
-        return;
+        *p_++ = static_cast<char>(v);
     }
-    for (int i = 1; i <= count; ++i) {
-        lua_rawgeti(L, index, i);
-        PutField(L, lua_gettop(L), schema, info, out, depth, unknown, false);
-        lua_pop(L, 1);
+    void Raw(const void* data, size_t size)
+    {
+        std::memcpy(p_, data, size);
+        p_ += size;
     }
-}
+    template <class T>
+    void Fixed(T value)
+    {
+        Raw(&value, sizeof(T)); // little-endian hosts only, as the wire format
+    }
+    void Tag(const FieldInfo& info) { Tag(info.tag, info.tagSize); }
+    void LengthTag(const FieldInfo& info) { Tag(info.lengthTag, info.lengthTagSize); }
+
+    // A one-byte length in front of what follows; EndLength widens it when the content is longer.
+    size_t BeginLength()
+    {
+        *p_++ = 0;
+        return Size();
+    }
+    void EndLength(size_t start)
+    {
+        const size_t length = Size() - start;
+        if (length < 0x80) {
+            buffer_[start - 1] = static_cast<char>(length);
+            return;
+        }
+        const size_t extra = VarintSize(length) - 1;
+        Need(extra);
+        char* content = buffer_.data() + start;
+        std::memmove(content + extra, content, length);
+        p_ = content - 1;
+        Varint(length);
+        p_ += length;
+    }
+
+private:
+    void Tag(const char (&tag)[8], size_t size)
+    {
+        std::memcpy(p_, tag, sizeof tag);
+        p_ += size;
+    }
+    // Out of line, so the check in Need stays small enough to inline.
+    [[gnu::noinline]] void Grow(size_t n)
+    {
+        const size_t used = Size();
+        buffer_.resize(std::max(buffer_.size() * 2, used + n));
+        p_ = buffer_.data() + used;
+        end_ = buffer_.data() + buffer_.size();
+    }
+
+    std::string& buffer_;
+    char* p_;
+    char* end_;
+};
+
+// One encode: the Lua values are read where they lie on the stack, each once, by its type; what a
+// message pushes is dropped in batches rather than value by value.
+class Encoder {
+public:
+    Encoder(lua_State* L, Schema& schema, std::string& buffer, int names, int unknown)
+        : L(L)
+        , schema_(schema)
+        , out_(buffer)
+        , names_(names)
+        , unknown_(unknown)
+    {
+    }
+    size_t Size() const { return out_.Size(); }
+
+    // The table at `index`, the top of the stack; gives the top it leaves, at or above `index`.
+    int Message(int index, const TypeInfo& type, int depth)
+    {
+        // Room for a few levels at once: each leaves at most a batch of its own values and a batch
+        // of a list's elements, and a few more.
+        if (depth % kLevelsPerCheck == 0) luaL_checkstack(L, (2 * kBatch + 8) * kLevelsPerCheck, "pb: nested too deep");
+        int top = index;
+        for (const FieldInfo& info : type.fields) {
+            if (top - index >= kBatch) {
+                lua_settop(L, index);
+                top = index;
+            }
+            lua_rawgeti(L, names_, info.nameIndex);
+            lua_rawget(L, index);
+            const int value = ++top;
+            const int kind = lua_type(L, value);
+            if (kind == LUA_TNIL) continue;
+            if (info.repeated) {
+                if (kind != LUA_TTABLE) KindError(L, value, info.field, "table");
+                if (info.map)
+                    Map(value, info, depth);
+                else
+                    top = Repeated(value, info, depth);
+            } else if (!info.message) {
+                Scalar(value, kind, info, !info.presence, true);
+            } else {
+                top = Field(value, kind, info, depth, false);
+            }
+        }
+        if (schema_.keptUnknown) {
+            lua_pushvalue(L, index);
+            lua_rawget(L, unknown_);
+            ++top;
+            if (lua_type(L, top) == LUA_TSTRING) {
+                size_t size = 0;
+                const char* bytes = lua_tolstring(L, top, &size);
+                out_.Need(size);
+                out_.Raw(bytes, size);
+            }
+        }
+        return top;
+    }
+
+private:
+    // Values a message may leave on the stack before they are dropped.
+    static constexpr int kBatch = 16;
+    static constexpr int kLevelsPerCheck = 8;
+
+    // One value of a repeated or map field, or a singular one, with its tag; gives the top left.
+    int Field(int index, int kind, const FieldInfo& info, int depth, bool skipZero)
+    {
+        if (!info.message) {
+            Scalar(index, kind, info, skipZero, true);
+            return index;
+        }
+        if (kind != LUA_TTABLE) KindError(L, index, info.field, "table");
+        if (depth + 1 > kMaxDepth) DepthError(info.field);
+        out_.Need(Writer::kScalarRoom);
+        out_.Tag(info);
+        const size_t start = out_.BeginLength();
+        const int top = Message(index, *info.message, depth + 1);
+        out_.EndLength(start);
+        return top;
+    }
+
+    double Number(int index, int kind, const FieldDescriptor* f)
+    {
+        if (kind != LUA_TNUMBER) KindError(L, index, f, "number");
+        return lua_tonumber(L, index);
+    }
+
+    template <class T>
+    T Integer(int index, int kind, const FieldDescriptor* f)
+    {
+        if (kind == LUA_TNUMBER) return NumberToInteger<T>(lua_tonumber(L, index));
+        if (kind != LUA_TUSERDATA) KindError(L, index, f, "number");
+        // The box is checked once, by the read itself: a userdata of another kind is refused there.
+        try {
+            if constexpr (std::is_signed_v<T>)
+                return static_cast<T>(CheckInt64(L, index));
+            else
+                return static_cast<T>(CheckUInt64(L, index));
+        } catch (const LuaException&) {
+            KindError(L, index, f, "number");
+        }
+    }
+
+    int32_t Enum(int index, int kind, const FieldInfo& info)
+    {
+        const FieldDescriptor* f = info.field;
+        const auto* type = f->enum_type();
+        if (kind == LUA_TSTRING) {
+            const char* name = lua_tostring(L, index);
+            const EnumValueDescriptor* value = type->FindValueByName(name);
+            if (!value) FieldError(f, std::string("no value '") + name + "' in " + type->full_name());
+            return value->number();
+        }
+        if (kind != LUA_TNUMBER) KindError(L, index, f, "enum name or number");
+        const int32_t number = NumberToInteger<int32_t>(lua_tonumber(L, index));
+        if (info.closedEnum && !type->FindValueByNumber(number))
+            FieldError(f, "no value " + std::to_string(number) + " in " + type->full_name());
+        return number;
+    }
+
+    // Writes the value at `index`, after its tag when `tagged`; nothing when `skipZero` and the
+    // value is the type's zero, which a field without presence does not send.
+    void Scalar(int index, int kind, const FieldInfo& info, bool skipZero, bool tagged)
+    {
+        const FieldDescriptor* f = info.field;
+        auto put = [&](auto value, auto write) {
+            if (skipZero && value == decltype(value) {}) return;
+            out_.Need(Writer::kScalarRoom);
+            if (tagged) out_.Tag(info);
+            write(value);
+        };
+        auto varint = [&](uint64_t v) { out_.Varint(v); };
+        auto fixed = [&](auto v) { out_.Fixed(v); };
+        switch (info.type) {
+        case FieldDescriptor::TYPE_INT32:
+            return put(
+                Integer<int32_t>(index, kind, f), [&](int32_t v) { varint(static_cast<uint64_t>(int64_t {v})); });
+        case FieldDescriptor::TYPE_INT64:
+            return put(Integer<int64_t>(index, kind, f), [&](int64_t v) { varint(static_cast<uint64_t>(v)); });
+        case FieldDescriptor::TYPE_UINT32:
+            return put(Integer<uint32_t>(index, kind, f), varint);
+        case FieldDescriptor::TYPE_UINT64:
+            return put(Integer<uint64_t>(index, kind, f), varint);
+        case FieldDescriptor::TYPE_SINT32:
+            return put(Integer<int32_t>(index, kind, f),
+                [&](int32_t v) { varint((static_cast<uint32_t>(v) << 1) ^ static_cast<uint32_t>(v >> 31)); });
+        case FieldDescriptor::TYPE_SINT64:
+            return put(Integer<int64_t>(index, kind, f),
+                [&](int64_t v) { varint((static_cast<uint64_t>(v) << 1) ^ static_cast<uint64_t>(v >> 63)); });
+        case FieldDescriptor::TYPE_FIXED32:
+            return put(Integer<uint32_t>(index, kind, f), fixed);
+        case FieldDescriptor::TYPE_SFIXED32:
+            return put(Integer<int32_t>(index, kind, f), fixed);
+        case FieldDescriptor::TYPE_FIXED64:
+            return put(Integer<uint64_t>(index, kind, f), fixed);
+        case FieldDescriptor::TYPE_SFIXED64:
+            return put(Integer<int64_t>(index, kind, f), fixed);
+        case FieldDescriptor::TYPE_FLOAT: {
+            // Zero by its bits: a negative zero is sent.
+            const auto v = static_cast<float>(Number(index, kind, f));
+            uint32_t bits;
+            std::memcpy(&bits, &v, sizeof bits);
+            return put(bits, fixed);
+        }
+        case FieldDescriptor::TYPE_DOUBLE: {
+            const double v = Number(index, kind, f);
+            uint64_t bits;
+            std::memcpy(&bits, &v, sizeof bits);
+            return put(bits, fixed);
+        }
+        case FieldDescriptor::TYPE_BOOL:
+            if (kind != LUA_TBOOLEAN) KindError(L, index, f, "boolean");
+            return put(lua_toboolean(L, index) != 0, [&](bool v) { varint(v ? 1 : 0); });
+        case FieldDescriptor::TYPE_ENUM:
+            return put(Enum(index, kind, info), [&](int32_t v) { varint(static_cast<uint64_t>(int64_t {v})); });
+        case FieldDescriptor::TYPE_STRING:
+        case FieldDescriptor::TYPE_BYTES: {
+            if (kind != LUA_TSTRING) KindError(L, index, f, "string");
+            size_t size = 0;
+            const char* data = lua_tolstring(L, index, &size);
+            if (skipZero && size == 0) return;
+            out_.Need(Writer::kScalarRoom + size);
+            if (tagged) out_.Tag(info);
+            out_.Varint(size);
+            out_.Raw(data, size);
+            return;
+        }
+        default:
+            FieldError(f, "groups are not supported");
+        }
+    }
+
+    // The table at `map`, the top of the stack, and left there. A key is read where lua_next left
+    // it: a key of the wrong kind is refused before anything could convert it in place.
+    void Map(int map, const FieldInfo& info, int depth)
+    {
+        const FieldInfo& key = info.message->fields[0];
+        const FieldInfo& value = info.message->fields[1];
+        lua_pushnil(L);
+        while (lua_next(L, map) != 0) {
+            out_.Need(Writer::kScalarRoom);
+            out_.Tag(info);
+            const size_t start = out_.BeginLength();
+            Scalar(map + 1, lua_type(L, map + 1), key, false, true);
+            Field(map + 2, lua_type(L, map + 2), value, depth, false);
+            out_.EndLength(start);
+            lua_settop(L, map + 1);
+        }
+    }
+
+    // The table at `list`, the top of the stack; gives the top left.
+    int Repeated(int list, const FieldInfo& info, int depth)
+    {
+        const int count = static_cast<int>(lua_objlen(L, list));
+        if (count == 0) return list;
+        size_t start = 0;
+        if (info.packed) {
+            out_.Need(Writer::kScalarRoom);
+            out_.LengthTag(info);
+            start = out_.BeginLength();
+        }
+        int top = list;
+        for (int i = 1; i <= count; ++i) {
+            if (top - list >= kBatch) {
+                lua_settop(L, list);
+                top = list;
+            }
+            lua_rawgeti(L, list, i);
+            const int at = ++top;
+            const int kind = lua_type(L, at);
+            if (info.packed)
+                Scalar(at, kind, info, false, false);
+            else
+                top = Field(at, kind, info, depth, false);
+        }
+        if (info.packed) out_.EndLength(start);
+        return top;
+    }
+
+    lua_State* L;
+    Schema& schema_;
+    Writer out_;
+    int names_;
+    int unknown_;
+};
 
 // ---- reading ----
 
@@ -651,6 +797,7 @@ void DecodeInto(
         lua_pushvalue(L, table);
         lua_pushlstring(L, unknown.data(), unknown.size());
         lua_rawset(L, in.Unknown());
+        schema.keptUnknown = true;
     }
 }
 
@@ -670,6 +817,28 @@ const FieldInfo* TypeInfo::Find(uint32_t number) const
 const TypeInfo& Schema::Of(lua_State* L, const Descriptor* descriptor)
 {
     if (auto found = types_.find(descriptor); found != types_.end()) return *found->second;
+    const TypeInfo& type = Add(L, descriptor);
+    // The names again, in one array sized for all of them.
+    lua_createtable(L, nameCount_, 0);
+    for (const auto& [_, known] : types_) {
+        for (const FieldInfo& info : known->fields) {
+            lua_rawgeti(L, LUA_REGISTRYINDEX, info.nameRef);
+            lua_rawseti(L, -2, info.nameIndex);
+        }
+    }
+    luaL_unref(L, LUA_REGISTRYINDEX, names_);
+    names_ = luaL_ref(L, LUA_REGISTRYINDEX);
+    return type;
+}
+
+void Schema::PushNames(lua_State* L) const
+{
+    lua_rawgeti(L, LUA_REGISTRYINDEX, names_);
+}
+
+const TypeInfo& Schema::Add(lua_State* L, const Descriptor* descriptor)
+{
+    if (auto found = types_.find(descriptor); found != types_.end()) return *found->second;
     auto& type = types_[descriptor];
     type = std::make_unique<TypeInfo>();
     type->descriptor = descriptor;
@@ -678,8 +847,11 @@ const TypeInfo& Schema::Of(lua_State* L, const Descriptor* descriptor)
         lua_pushlstring(L, f->name().data(), f->name().size());
         const int nameRef = luaL_ref(L, LUA_REGISTRYINDEX);
         const bool closed = f->enum_type() && f->file()->syntax() != FileDescriptor::SYNTAX_PROTO3;
-        type->fields.push_back({f, static_cast<uint32_t>(f->number()), nameRef, f->is_repeated(), f->is_packed(),
-            f->is_map(), f->has_presence(), closed, nullptr});
+        FieldInfo& info =
+            type->fields.emplace_back(FieldInfo {f, static_cast<uint32_t>(f->number()), nameRef, ++nameCount_,
+                f->is_repeated(), f->is_packed(), f->is_map(), f->has_presence(), closed, nullptr, f->type()});
+        info.tagSize = MakeTag(info.tag, info.number, WireOf(f));
+        info.lengthTagSize = MakeTag(info.lengthTag, info.number, kLength);
     }
     std::sort(type->fields.begin(), type->fields.end(),
         [](const FieldInfo& a, const FieldInfo& b) { return a.number < b.number; });
@@ -693,47 +865,22 @@ const TypeInfo& Schema::Of(lua_State* L, const Descriptor* descriptor)
     TypeInfo& self = *type;
     for (FieldInfo& info : self.fields) {
         if (info.field->cpp_type() == FieldDescriptor::CPPTYPE_MESSAGE)
-            info.message = &Of(L, info.field->message_type());
+            info.message = &Add(L, info.field->message_type());
     }
     return self;
 }
 
-namespace {
-
-void EncodeMessage(
-    lua_State* L, int index, Schema& schema, const TypeInfo& type, std::string& out, int depth, int unknown)
+size_t Encode(lua_State* L, int index, Schema& schema, const TypeInfo& type, std::string& buffer, int unknown)
 {
-    luaL_checkstack(L, 8, "pb: nested too deep");
-    for (const FieldInfo& info : type.fields) {
-        PushName(L, info);
-        lua_rawget(L, index);
-        const int value = lua_gettop(L);
-        if (!lua_isnil(L, value)) {
-            if (info.repeated && !lua_istable(L, value)) KindError(L, value, info.field, "table");
-            if (info.map)
-                PutMap(L, value, schema, info, out, depth, unknown);
-            else if (info.repeated)
-                PutRepeated(L, value, schema, info, out, depth, unknown);
-            else
-                PutField(L, value, schema, info, out, depth, unknown, !info.presence);
-        }
-        lua_pop(L, 1);
-    }
+    index = AbsIndex(L, index);
+    const int base = lua_gettop(L);
+    Encoder encoder(L, schema, buffer, base + 1, AbsIndex(L, unknown));
+    schema.PushNames(L);
+    // The message's table on top, where the encoder expects each message it walks.
     lua_pushvalue(L, index);
-    lua_rawget(L, unknown);
-    if (lua_type(L, -1) == LUA_TSTRING) {
-        size_t size = 0;
-        const char* bytes = lua_tolstring(L, -1, &size);
-        out.append(bytes, size);
-    }
-    lua_pop(L, 1);
-}
-
-} // namespace
-
-void Encode(lua_State* L, int index, Schema& schema, const TypeInfo& type, std::string& out, int unknown)
-{
-    EncodeMessage(L, AbsIndex(L, index), schema, type, out, 0, AbsIndex(L, unknown));
+    encoder.Message(base + 2, type, 0);
+    lua_settop(L, base);
+    return encoder.Size();
 }
 
 void Decode(

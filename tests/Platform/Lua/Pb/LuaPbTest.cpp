@@ -145,6 +145,39 @@ TEST(Pb, EncodesWhatTheCompilerEncodes)
         Fixture("all_kinds.bin").size());
 }
 
+// Lengths past one and two bytes, and more values than fit one stretch of the stack: the library
+// writes the same bytes (map entries aside, which go in the table's order: the same size then).
+TEST(Pb, LongAndManyValuesEncodeAsTheLibraryDoes)
+{
+    struct Case {
+        const char* type;
+        const char* table;
+        bool sameBytes;
+    };
+    const Case kCases[] = {
+        {"game.v2.Ship", "{id = 3, captain = {name = string.rep('a', 300), rank = 2}, name = 'x'}", true},
+        {"game.v2.Ship", "{captain = {name = string.rep('b', 20000)}, cargo = {1, 2, 3}}", true},
+        {"game.AllKinds", "{packed = list(200, function(i) return i * 1000 end)}", true},
+        {"game.AllKinds", "{path = list(40, function(i) return {x = i, y = -i} end), names = list(30, tostring)}",
+            true},
+        {"game.AllKinds", "{unpacked = list(50, function(i) return i end), flags = list(20, function() return 1 end)}",
+            true},
+        {"game.AllKinds", "{places = {[1] = {x = 1}, [2] = {y = 2}, [3] = {}}, counts = {a = 1, b = 0}}", false},
+    };
+    PbScript s;
+    Schemas schemas;
+    ASSERT_EQ(s.Run("function list(n, f) local t = {} for i = 1, n do t[i] = f(i) end return t end"), "");
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.table);
+        const std::string ours = s.String(std::string("pb.encode('") + c.type + "', " + c.table + ")");
+        const std::string theirs = schemas.Parse(c.type, ours)->SerializeAsString();
+        if (c.sameBytes)
+            EXPECT_EQ(ours, theirs);
+        else
+            EXPECT_EQ(ours.size(), theirs.size());
+    }
+}
+
 TEST(Pb, AbsentScalarsReadAsDefaults)
 {
     PbScript s;

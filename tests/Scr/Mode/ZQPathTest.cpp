@@ -173,6 +173,59 @@ TEST(ZQPathFromScripts, RefusesBrokenGraphsAndArguments)
         kCases);
 }
 
+// What a search reads of the lines is kept between searches; a script's change must still count.
+TEST(ZQPathFromScripts, RoutesFollowChangesMadeBetweenSearches)
+{
+    const PathScriptCase kCases[] = {
+        {"a line's seam flag set after a search",
+            "zq:AddPoint(1, 2, 0); zq:AddPoint(2, 98, 0); zq:AddPoint(3, 98, 10); zq:AddLine(1, 2, false);"
+            "zq:AddLine(2, 3, false); local a = cells(zq:FindPathPointWay(zq.path[1], zq.path[3])) .. ' G=' .. "
+            "zq.path[2].G; zq.path[1].PathLineList[0].reverse = true;"
+            "r = a .. ' ' .. cells(zq:FindPathPointWay(zq.path[1], zq.path[3])) .. ' G=' .. zq.path[2].G",
+            "98,10 98,0 2,0 G=96 98,10 98,0 102,0 G=4"},
+        {"a line led elsewhere after a search",
+            "zq:AddPoint(1, 0, 0); zq:AddPoint(2, 5, 0); zq:AddPoint(3, 9, 0); zq:AddLine(1, 2, false);"
+            "local a = cells(zq:FindPathPointWay(zq.path[1], zq.path[3]));"
+            "zq.path[1].PathLineList[0].endPoint = zq.path[3];"
+            "r = a .. ' ' .. cells(zq:FindPathPointWay(zq.path[1], zq.path[3]))",
+            "none 9,0 0,0"},
+        {"a line put in a list after a search",
+            "zq:AddPoint(1, 0, 0); zq:AddPoint(2, 5, 0); zq:AddPoint(3, 9, 0); zq:AddLine(1, 2, false);"
+            "local a = cells(zq:FindPathPointWay(zq.path[1], zq.path[3]));"
+            "zq.path[1].PathLineList[0] = PathLine.New(false, zq.path[1], zq.path[3]);"
+            "r = a .. ' ' .. cells(zq:FindPathPointWay(zq.path[1], zq.path[3]))",
+            "none 9,0 0,0"},
+        {"a line list swapped after a search",
+            "zq:AddPoint(1, 0, 0); zq:AddPoint(2, 5, 0); zq:AddPoint(3, 9, 0); zq:AddLine(1, 3, false);"
+            "local a = cells(zq:FindPathPointWay(zq.path[1], zq.path[3]));"
+            "zq.path[1].PathLineList = zq.path[2].PathLineList;"
+            "r = a .. ' ' .. cells(zq:FindPathPointWay(zq.path[1], zq.path[3]))",
+            "9,0 0,0 none"},
+        {"a graph cleared and filled again",
+            "zq:AddPoint(1, 0, 0); zq:AddPoint(2, 5, 0); zq:AddLine(1, 2, false);"
+            "local a = cells(zq:FindPathPointWay(zq.path[1], zq.path[2])); zq:ClearPointAndLine();"
+            "zq:AddPoint(1, 0, 0); zq:AddPoint(2, 7, 3); zq:AddLine(1, 2, false);"
+            "r = a .. ' ' .. cells(zq:FindPathPointWay(zq.path[1], zq.path[2]))",
+            "5,0 0,0 7,3 0,0"},
+    };
+    PathScript s;
+    ExpectResults(s, kGraphSetup, kCases);
+
+    const PathScriptCase kDead[] = {
+        {"a line whose end died after a search",
+            "local p = PathPoint.New(9, 50, 0); zq.path[1].PathLineList[0] = PathLine.New(false, zq.path[1], p);"
+            "zq:FindPathPointWay(zq.path[1], zq.path[2]); p = nil; collectgarbage(); collectgarbage();"
+            "zq:FindPathPointWay(zq.path[1], zq.path[2])",
+            "waypoint 1 has a line without an end point"},
+    };
+    ExpectErrors(s, R"(
+        zq = ZQPath.New(); zq:SetSize(100, 50)
+        for i = 1, 2 do zq:AddPoint(i, i, 0) end
+        zq:AddLine(1, 2, false)
+    )",
+        kDead);
+}
+
 TEST(ZQPathRoute, AgreesWithTheReferenceOnRandomGraphs)
 {
     for (uint32_t seed = 1; seed <= 6; seed++) {
@@ -207,6 +260,48 @@ TEST(ZQPathRoute, AgreesWithTheReferenceOnRandomGraphs)
             ASSERT_EQ(got != nullptr, expected.has_value());
             if (got) {
                 EXPECT_EQ(*got, *expected);
+            }
+        }
+    }
+}
+
+// Large charts drawn as the game draws them, some waypoints given again under their ids after
+// their lines were added: long open lists, waypoints lowered while in them, shared ids.
+TEST(ZQPathRoute, AgreesWithTheReferenceOnLargeChartsWithReplacedWaypoints)
+{
+    for (uint32_t seed = 1; seed <= 3; seed++) {
+        std::mt19937 rng(seed);
+        const int w = 2000, h = 1000, n = 1000;
+        ZQPath mine;
+        reference::Graph theirs;
+        mine.SetSize(w, h);
+        theirs.SetSize(w);
+        auto add = [&](int id) {
+            int x = static_cast<int>(rng() % w), y = static_cast<int>(rng() % h);
+            mine.AddPoint(id, x, y);
+            theirs.AddPoint(id, x, y);
+        };
+        for (int id = 0; id < n; id++)
+            add(id);
+        for (int round = 0; round < 2; round++) {
+            for (int k = 0; k < 3 * n; k++) {
+                int a = static_cast<int>(rng() % n), b = static_cast<int>(rng() % n);
+                bool reverse = rng() % 8 == 0;
+                mine.AddLine(a, b, reverse);
+                theirs.AddLine(a, b, reverse);
+            }
+            if (round == 0)
+                for (int k = 0; k < n / 20; k++)
+                    add(static_cast<int>(rng() % n));
+        }
+        for (int q = 0; q < 300; q++) {
+            SCOPED_TRACE("seed " + std::to_string(seed) + " query " + std::to_string(q));
+            int a = static_cast<int>(rng() % n), b = static_cast<int>(rng() % n);
+            auto got = mine.FindPathPointWay(*mine.path->Find(a), *mine.path->Find(b));
+            auto expected = theirs.Route(theirs.Find(a), theirs.Find(b));
+            ASSERT_EQ(got != nullptr, expected.has_value());
+            if (got) {
+                ASSERT_EQ(*got, *expected);
             }
         }
     }

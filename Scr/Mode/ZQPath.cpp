@@ -208,32 +208,18 @@ void ZQPath::OpenWays::Clear()
 {
     if (buffer_.size() < 2 * kOpenRoom) buffer_.resize(2 * kOpenRoom);
     head_ = tail_ = kOpenRoom;
-    descents_ = 0;
 }
 
 uint32_t ZQPath::OpenWays::Pop()
 {
-    descents_ -= Descent(1);
     return buffer_[head_++].slot;
-}
-
-size_t ZQPath::OpenWays::Place(int32_t f) const
-{
-    size_t n = Size();
-    const OpenWay* w = buffer_.data() + head_;
-    if (descents_ != 0) return Bisect(w, n, f);
-    uint32_t notAbove = 0;
-    for (size_t i = 0; i < n; i++)
-        notAbove += w[i].f <= f ? 1u : 0u;
-    return notAbove;
 }
 
 void ZQPath::OpenWays::Insert(uint32_t slot, int32_t f)
 {
     size_t n = Size();
-    size_t place = Place(f);
-    descents_ -= Descent(place);
     OpenWay* w = buffer_.data();
+    size_t place = Bisect(w + head_, n, f);
     if (place < n - place && head_ > 0) {
         std::memmove(w + head_ - 1, w + head_, place * sizeof(OpenWay));
         head_--;
@@ -246,16 +232,12 @@ void ZQPath::OpenWays::Insert(uint32_t slot, int32_t f)
         tail_++;
     }
     w[head_ + place] = {f, slot};
-    descents_ += Descent(place) + Descent(place + 1);
 }
 
 void ZQPath::OpenWays::Lower(uint32_t slot, int32_t f)
 {
     for (size_t i = 0; i < Size(); i++) {
-        if (buffer_[head_ + i].slot != slot) continue;
-        descents_ -= Descent(i) + Descent(i + 1);
-        buffer_[head_ + i].f = f;
-        descents_ += Descent(i) + Descent(i + 1);
+        if (buffer_[head_ + i].slot == slot) buffer_[head_ + i].f = f;
     }
 }
 

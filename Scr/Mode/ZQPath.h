@@ -82,10 +82,9 @@ public:
 
 private:
     // The open list of slots, front (the next to take) first, in a buffer with room on both
-    // sides: an insertion moves the shorter side. Each entry has its waypoint's F beside it.
-    // It keeps count of the places where the list is out of order, which only a lowered F of a
-    // waypoint already in it makes: while there are none, the bisection's place is the number
-    // of entries of F up to the new one's, which needs no chain of loads.
+    // sides: an insertion moves the shorter side. Each entry has its waypoint's F beside it, so
+    // the bisection reads no waypoint; a waypoint's F changes only when a shorter way reaches
+    // it, and every copy is then brought along.
     class OpenWays {
     public:
         void Clear();
@@ -97,14 +96,9 @@ private:
 
     private:
         size_t Size() const { return tail_ - head_; }
-        int32_t F(size_t i) const { return buffer_[head_ + i].f; }
-        size_t Place(int32_t f) const;
-        // Whether entries i - 1 and i are out of order.
-        int Descent(size_t i) const { return i >= 1 && i < Size() && F(i - 1) > F(i) ? 1 : 0; }
         std::vector<OpenWay> buffer_;
         size_t head_ = 0;
         size_t tail_ = 0;
-        size_t descents_ = 0;
     };
     OpenWays open_;
 };

@@ -162,10 +162,7 @@ ZQPath::PointSlots ZQPath::NearPathPoint(int32_t x, int32_t y)
     int64_t distances[kSlots] = {kFar, kFar, kFar, kFar, kFar};
     int64_t ax = Astar::Wrap(x, w);
     const auto& points = Points();
-    constexpr ptrdiff_t kAhead = 8; // waypoints read ahead of the one measured
-    for (auto it = points.begin(), last = points.end(); it != last; ++it) {
-        if (last - it > kAhead && it[kAhead].second) __builtin_prefetch(it[kAhead].second.get());
-        const auto& [id, p] = *it;
+    for (const auto& [id, p] : points) {
         if (!p) throw std::runtime_error("waypoint " + std::to_string(id) + " is nil");
         int64_t d = Abs64(ax - p->x);
         int64_t c = std::min(d, Abs64(d - w));

@@ -22,6 +22,12 @@ constexpr const char* kSlotIds = R"(
 )";
 
 constexpr const char* kGraphSetup = "zq = ZQPath.New(); zq:SetSize(100, 50)";
+// Four waypoints in a row, the first two joined: the ground for the scripts that break things.
+constexpr const char* kBrokenSetup = R"(
+        zq = ZQPath.New(); zq:SetSize(100, 50)
+        for i = 1, 4 do zq:AddPoint(i, i, 0) end
+        zq:AddLine(1, 2, false)
+    )";
 
 const PathScriptCase kGraph[] = {
     {"three waypoints fill three slots, nearest first",
@@ -165,12 +171,7 @@ TEST(ZQPathFromScripts, RefusesBrokenGraphsAndArguments)
         {"a list read past its end", "local x = zq.path[1].PathLineList[1]", "index out of range"},
     };
     PathScript s;
-    ExpectErrors(s, R"(
-        zq = ZQPath.New(); zq:SetSize(100, 50)
-        for i = 1, 4 do zq:AddPoint(i, i, 0) end
-        zq:AddLine(1, 2, false)
-    )",
-        kCases);
+    ExpectErrors(s, kBrokenSetup, kCases);
 }
 
 // What a search reads of the lines is kept between searches; a script's change must still count.
@@ -218,12 +219,18 @@ TEST(ZQPathFromScripts, RoutesFollowChangesMadeBetweenSearches)
             "zq:FindPathPointWay(zq.path[1], zq.path[2])",
             "waypoint 1 has a line without an end point"},
     };
-    ExpectErrors(s, R"(
-        zq = ZQPath.New(); zq:SetSize(100, 50)
-        for i = 1, 2 do zq:AddPoint(i, i, 0) end
-        zq:AddLine(1, 2, false)
-    )",
-        kDead);
+    ExpectErrors(s, kBrokenSetup, kDead);
+}
+
+// The route between waypoints a and b by id, from both graphs.
+::testing::AssertionResult SameRoute(ZQPath& mine, reference::Graph& theirs, int a, int b)
+{
+    auto got = mine.FindPathPointWay(*mine.path->Find(a), *mine.path->Find(b));
+    auto expected = theirs.Route(theirs.Find(a), theirs.Find(b));
+    if ((got != nullptr) != expected.has_value())
+        return ::testing::AssertionFailure() << "a route on one side only, from " << a << " to " << b;
+    if (got && *got != *expected) return ::testing::AssertionFailure() << "routes differ from " << a << " to " << b;
+    return ::testing::AssertionSuccess();
 }
 
 TEST(ZQPathRoute, AgreesWithTheReferenceOnRandomGraphs)
@@ -255,12 +262,7 @@ TEST(ZQPathRoute, AgreesWithTheReferenceOnRandomGraphs)
             for (int i = 0; i < 5; i++)
                 ASSERT_EQ((*slots)[i] ? (*slots)[i]->id : -1, want[i] ? want[i]->id : -1);
             int a = static_cast<int>(rng() % n), b = static_cast<int>(rng() % n);
-            auto got = mine.FindPathPointWay(*mine.path->Find(a), *mine.path->Find(b));
-            auto expected = theirs.Route(theirs.Find(a), theirs.Find(b));
-            ASSERT_EQ(got != nullptr, expected.has_value());
-            if (got) {
-                EXPECT_EQ(*got, *expected);
-            }
+            ASSERT_TRUE(SameRoute(mine, theirs, a, b));
         }
     }
 }
@@ -297,12 +299,7 @@ TEST(ZQPathRoute, AgreesWithTheReferenceOnLargeChartsWithReplacedWaypoints)
         for (int q = 0; q < 300; q++) {
             SCOPED_TRACE("seed " + std::to_string(seed) + " query " + std::to_string(q));
             int a = static_cast<int>(rng() % n), b = static_cast<int>(rng() % n);
-            auto got = mine.FindPathPointWay(*mine.path->Find(a), *mine.path->Find(b));
-            auto expected = theirs.Route(theirs.Find(a), theirs.Find(b));
-            ASSERT_EQ(got != nullptr, expected.has_value());
-            if (got) {
-                ASSERT_EQ(*got, *expected);
-            }
+            ASSERT_TRUE(SameRoute(mine, theirs, a, b));
         }
     }
 }

@@ -64,9 +64,8 @@ int64_t Estimate(const PathPoint& n, const PathPoint& end, int64_t width)
     return std::min(Abs64(d) + dy, Abs64(wrapped) + dy);
 }
 
-// The place OpenListPlace gives, two halvings a round: the
-// entries both next halvings may need are read with the current one, so that each round waits
-// on one load, not two.
+// The place OpenListPlace gives, two halvings a round: the entries both next halvings may need
+// are read with the current one, so that each round waits on one load, not two.
 size_t Bisect(const ZQPath::OpenWay* w, size_t n, int32_t f)
 {
     auto at = [w](size_t i) { return w[i].f; };

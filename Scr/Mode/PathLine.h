@@ -2,6 +2,7 @@
 // A directed line of the waypoint graph. Its ends are weak: the waypoints own their lines, so an
 // owning reference back would make a cycle.
 
+#include <cstdint>
 #include <memory>
 
 class PathPoint;
@@ -20,9 +21,17 @@ public:
     PathPoint* StartIfAlive() const { return start_.expired() ? nullptr : startAt_; }
     PathPoint* EndIfAlive() const { return end_.expired() ? nullptr : endAt_; }
 
-    bool reverse = false; // the line crosses the horizontal seam of the map
+    // Whether the line crosses the horizontal seam of the map.
+    bool Reverse() const { return reverse_; }
+    void SetReverse(bool r);
+
+    // Counts every line made and every change to a line's ends or seam flag, so that what was
+    // read from lines can be known to be still true.
+    static uint64_t Changes() { return changes_; }
 
 private:
+    static inline uint64_t changes_ = 0;
+    bool reverse_ = false;
     std::weak_ptr<PathPoint> start_;
     std::weak_ptr<PathPoint> end_;
     PathPoint* startAt_ = nullptr;

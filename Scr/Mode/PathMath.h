@@ -24,6 +24,8 @@ inline int64_t SquaredLength(int64_t dx, int64_t dy)
 {
     uint64_t ax = static_cast<uint64_t>(Abs64(dx));
     uint64_t ay = static_cast<uint64_t>(Abs64(dy));
+    // Both below 2^31: the sum is below 2^63 and cannot overflow.
+    if ((ax | ay) < (uint64_t {1} << 31)) return static_cast<int64_t>(ax * ax + ay * ay);
     uint64_t sum = ax * ax + ay * ay;
     constexpr uint64_t kMax = std::numeric_limits<int64_t>::max();
     if (ax > 0xFFFFFFFFu || ay > 0xFFFFFFFFu || sum < ax * ax || sum > kMax) return static_cast<int64_t>(kMax);

@@ -5,6 +5,7 @@
 #include "Scr/Mode/PathMath.h"
 
 #include <cmath>
+#include <cstring>
 #include <cstdlib>
 #include <stdexcept>
 #include <string>
@@ -20,6 +21,8 @@ constexpr const char* kNoOpenList = "the open list is nil";
 constexpr const char* kNoWaypoint = "the waypoint is nil";
 constexpr const char* kWalkLoops = "the route's parent lines do not lead back to its start";
 constexpr int64_t kFar = 2147483647;
+constexpr size_t kIdSlotsKept = 1 << 16;
+constexpr size_t kOpenRoom = 256; // room before the open list's first entry
 
 std::runtime_error WaypointError(const PathPoint& p, const char* what)
 {
@@ -61,16 +64,33 @@ int64_t Estimate(const PathPoint& n, const PathPoint& end, int64_t width)
     return std::min(Abs64(d) + dy, Abs64(wrapped) + dy);
 }
 
-// An open entry with a copy of its waypoint's F beside it, so the bisection reads no waypoint.
-// A waypoint's F changes only when a shorter way reaches it; every copy is then brought along.
-struct OpenWay {
-    int32_t f;
-    PathPoint* point;
-};
-int64_t OpenWayF(const OpenWay& e)
+// The place OpenListPlace gives, two halvings a round: the entries both next halvings may need
+// are read with the current one, so that each round waits on one load, not two.
+size_t Bisect(const ZQPath::OpenWay* w, size_t n, int32_t f)
 {
-    return e.f;
+    auto at = [w](size_t i) { return w[i].f; };
+    if (n == 0) return 0;
+    size_t lo = 0;
+    size_t hi = n;
+    while (hi - lo >= 2) {
+        size_t mid = lo + (hi - lo) / 2;
+        size_t left = lo + (mid - lo) / 2;
+        size_t right = mid + (hi - mid) / 2;
+        int32_t fMid = at(mid), fLeft = at(left), fRight = at(right);
+        bool before = f < fMid;
+        hi = before ? mid : hi;
+        lo = before ? lo : mid;
+        if (hi - lo < 2) break;
+        size_t next = before ? left : right;
+        bool nextBefore = f < (before ? fLeft : fRight);
+        hi = nextBefore ? next : hi;
+        lo = nextBefore ? lo : next;
+    }
+    return f < at(lo) ? lo : lo + 1;
 }
+
+// Tells route searches apart on the waypoints they reach; searches run on the main thread only.
+uint64_t gSearches = 0;
 
 } // namespace
 
@@ -92,11 +112,24 @@ int64_t ZQPath::Width() const
     return mWidth;
 }
 
+ZQPath::~ZQPath()
+{
+    ReleaseArena();
+}
+
+void ZQPath::ReleaseArena()
+{
+    for (const auto& p : arena_)
+        p->search_.holds--;
+    arena_.clear();
+    releases_++;
+}
+
 void ZQPath::ClearPointAndLine()
 {
     Points();
     path->Clear();
-    arena_.clear();
+    ReleaseArena();
 }
 
 void ZQPath::AddPoint(int32_t id, int32_t x, int32_t y)
@@ -104,6 +137,7 @@ void ZQPath::AddPoint(int32_t id, int32_t x, int32_t y)
     Points();
     auto p = std::make_shared<PathPoint>(id, x, y);
     path->Set(id, p);
+    p->search_.holds++;
     arena_.push_back(std::move(p));
 }
 
@@ -122,17 +156,22 @@ void ZQPath::AddLine(int32_t start, int32_t end, bool reverse)
 ZQPath::PointSlots ZQPath::NearPathPoint(int32_t x, int32_t y)
 {
     int64_t w = Width();
-    auto slots = Engine::NewArray<std::shared_ptr<PathPoint>>(kSlots);
+    // The slots refer to the table's entries while it is read; they are shared at the end.
+    const std::shared_ptr<PathPoint>* nearest[kSlots] = {};
     int64_t distances[kSlots] = {kFar, kFar, kFar, kFar, kFar};
     int64_t ax = Astar::Wrap(x, w);
-    for (const auto& [id, p] : Points()) {
+    const auto& points = Points();
+    for (const auto& [id, p] : points) {
         if (!p) throw std::runtime_error("waypoint " + std::to_string(id) + " is nil");
         int64_t d = Abs64(ax - p->x);
         int64_t c = std::min(d, Abs64(d - w));
         int64_t dist = SquaredLength(c, int64_t {y} - p->y);
         int index = InsertIndex(distances, dist);
-        if (index < kSlots) InsertAt(slots->data(), distances, index, p, dist);
+        if (index < kSlots) InsertAt(nearest, distances, index, &p, dist);
     }
+    auto slots = Engine::NewArray<std::shared_ptr<PathPoint>>(kSlots);
+    for (int i = 0; i < kSlots; i++)
+        if (nearest[i]) (*slots)[static_cast<size_t>(i)] = *nearest[i];
     return slots;
 }
 
@@ -161,6 +200,88 @@ void ZQPath::OpenInsert(const std::shared_ptr<PointList>& openWay, const std::sh
     openWay->insert(openWay->begin() + static_cast<std::ptrdiff_t>(place), value);
 }
 
+void ZQPath::OpenWays::Clear()
+{
+    if (buffer_.size() < 2 * kOpenRoom) buffer_.resize(2 * kOpenRoom);
+    head_ = tail_ = kOpenRoom;
+}
+
+uint32_t ZQPath::OpenWays::Pop()
+{
+    return buffer_[head_++].slot;
+}
+
+void ZQPath::OpenWays::Insert(uint32_t slot, int32_t f)
+{
+    size_t n = Size();
+    OpenWay* w = buffer_.data();
+    size_t place = Bisect(w + head_, n, f);
+    if (place < n - place && head_ > 0) {
+        std::memmove(w + head_ - 1, w + head_, place * sizeof(OpenWay));
+        head_--;
+    } else {
+        if (tail_ == buffer_.size()) {
+            buffer_.resize(buffer_.size() * 2);
+            w = buffer_.data();
+        }
+        std::memmove(w + head_ + place + 1, w + head_ + place, (n - place) * sizeof(OpenWay));
+        tail_++;
+    }
+    w[head_ + place] = {f, slot};
+}
+
+void ZQPath::OpenWays::Lower(uint32_t slot, int32_t f)
+{
+    for (size_t i = 0; i < Size(); i++) {
+        if (buffer_[head_ + i].slot == slot) buffer_[head_ + i].f = f;
+    }
+}
+
+const std::vector<PathPoint::Search::LineEnd>& ZQPath::LineEnds(PathPoint& p, const char*& fault)
+{
+    auto& cache = p.search_;
+    const auto& lines = *p.PathLineList;
+    bool same =
+        cache.changes == PathLine::Changes() && cache.releases == releases_ && cache.ends.size() == lines.size();
+    for (size_t i = 0; same && i < lines.size(); i++)
+        same = lines[i].get() == cache.ends[i].line;
+    if (same) return cache.ends;
+    cache.ends.clear();
+    cache.changes = ~uint64_t {0};
+    for (const auto& line : lines) {
+        if (!line) {
+            fault = "holds a nil line";
+            return cache.ends;
+        }
+        PathPoint* n = line->EndIfAlive();
+        if (!n) {
+            fault = "has a line without an end point";
+            return cache.ends;
+        }
+        cache.ends.push_back({line.get(), n, line->Reverse(), n->search_.holds > 0});
+    }
+    cache.changes = PathLine::Changes();
+    cache.releases = releases_;
+    return cache.ends;
+}
+
+uint32_t ZQPath::SlotOf(PathPoint& p, uint64_t search)
+{
+    if (p.search_.mark == search) return p.search_.slot;
+    auto slot = static_cast<uint32_t>(reached_.size());
+    IdSlot mine {search, static_cast<uint32_t>(idSeen_.size())};
+    auto [it, fresh] = idSlots_.try_emplace(p.id, mine);
+    if (!fresh && it->second.search != search) {
+        it.value() = mine;
+        fresh = true;
+    }
+    if (fresh) idSeen_.push_back(0);
+    reached_.push_back({&p, it->second.slot});
+    p.search_.mark = search;
+    p.search_.slot = slot;
+    return slot;
+}
+
 Engine::Array<int32_t> ZQPath::FindPathPointWay(
     const std::shared_ptr<PathPoint>& start, const std::shared_ptr<PathPoint>& end)
 {
@@ -170,50 +291,63 @@ Engine::Array<int32_t> ZQPath::FindPathPointWay(
 
     // The search runs without entering a script, so every waypoint reached stays owned by
     // whoever owned it when it was reached, and plain pointers serve.
-    OpenList<OpenWay> open;
-    tsl::robin_set<int32_t>& visited = visited_;
-    visited.clear();
+    const uint64_t search = ++gSearches;
+    reached_.clear();
+    idSeen_.clear();
+    // The id table is not emptied between searches, only once it has grown large.
+    if (idSlots_.size() > kIdSlotsKept) idSlots_.clear();
+    open_.Clear();
     start->parent = nullptr;
     start->F = start->G = start->H = 0;
-    visited.insert(start->id);
-    open.Insert({start->F, start.get()}, OpenWayF);
+    uint32_t startSlot = SlotOf(*start, search);
+    idSeen_[reached_[startSlot].idSlot] = 1;
+    open_.Insert(startSlot, 0);
     bool reached = false;
     size_t linesSeen = 0;
-    while (!open.Empty() && !reached) {
-        PathPoint* cur = open.Pop().point;
+    while (!open_.Empty() && !reached) {
+        PathPoint* cur = reached_[open_.Pop()].point;
         if (!cur->PathLineList) throw WaypointError(*cur, "has no line list");
-        for (const auto& line : *cur->PathLineList) {
-            if (!line) throw WaypointError(*cur, "holds a nil line");
-            PathPoint* n = line->EndIfAlive();
-            if (!n) throw WaypointError(*cur, "has a line without an end point");
+        const int64_t curG = cur->G;
+        const int64_t curX = cur->x;
+        const int64_t curY = cur->y;
+        const char* fault = nullptr;
+        const auto& ends = LineEnds(*cur, fault);
+        const auto& lines = *cur->PathLineList;
+        for (size_t i = 0; i < ends.size(); i++) {
+            const auto& e = ends[i];
+            const std::shared_ptr<PathLine>& line = lines[i];
+            PathPoint* n = e.held ? e.end : line->EndIfAlive();
+            if (!n) {
+                fault = "has a line without an end point";
+                break;
+            }
             linesSeen++;
             if (n == end.get()) {
                 end->parent = line;
                 reached = true;
                 continue;
             }
-            int64_t dx = int64_t {cur->x} - n->x;
-            if (line->reverse) dx = w - Abs64(dx);
-            int64_t ady = Abs64(int64_t {cur->y} - n->y);
-            bool seen = visited.count(n->id) != 0;
+            int64_t dx = curX - n->x;
+            if (e.reverse) dx = w - Abs64(dx);
+            int64_t ady = Abs64(curY - n->y);
+            uint32_t slot = SlotOf(*n, search);
+            uint8_t& seen = idSeen_[reached_[slot].idSlot];
             // The step costs at least its longer side: enough to skip most known waypoints.
-            if (seen && cur->G + std::max(Abs64(dx), ady) >= n->G) continue;
+            if (seen && curG + std::max(Abs64(dx), ady) >= n->G) continue;
             double dy = double(ady);
             auto g = static_cast<int64_t>(std::sqrt(dy * dy + double(dx) * double(dx)));
-            int64_t newG = cur->G + g;
+            int64_t newG = curG + g;
             if (seen && newG >= n->G) continue;
             n->parent = line;
             n->G = Saturate32(newG);
             n->H = Saturate32(Estimate(*n, *end, w));
             n->F = Saturate32(int64_t {n->G} + n->H);
             // Only a waypoint reached before can be in the list already.
-            if (seen)
-                open.ForEach([n](OpenWay& e) {
-                    if (e.point == n) e.f = n->F;
-                });
-            visited.insert(n->id);
-            open.Insert({n->F, n}, OpenWayF);
+            if (seen) open_.Lower(slot, n->F);
+            seen = 1;
+            open_.Insert(slot, n->F);
         }
+        if (fault) throw WaypointError(*cur, fault);
     }
     if (!reached) return nullptr;
 
@@ -229,7 +363,7 @@ Engine::Array<int32_t> ZQPath::FindPathPointWay(
         if (!s) throw WaypointError(*p, "has a parent line without a start point");
         route->push_back(Saturate32(p->x + offset));
         route->push_back(p->y);
-        if (line->reverse) offset += s->x < p->x ? w : -w;
+        if (line->Reverse()) offset += s->x < p->x ? w : -w;
         p = s;
         if (!p->parent && p == start.get()) break;
     }

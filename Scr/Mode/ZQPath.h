@@ -9,7 +9,7 @@
 #include "Scr/Mode/PathLine.h"
 #include "Scr/Mode/PathPoint.h"
 
-#include <tsl/robin_set.h>
+#include <tsl/robin_map.h>
 
 #include <cstdint>
 #include <memory>
@@ -23,6 +23,11 @@ public:
     using Distances = Engine::Array<int64_t>;
 
     static constexpr int kSlots = 5;
+
+    ZQPath() = default;
+    ZQPath(const ZQPath&) = delete;
+    ZQPath& operator=(const ZQPath&) = delete;
+    ~ZQPath();
 
     void SetSize(int32_t width, int32_t height);
     void ClearPointAndLine();
@@ -48,6 +53,52 @@ private:
     // Every waypoint given since the last clear, replaced ones included: lines of other
     // waypoints may still lead to them.
     std::vector<std::shared_ptr<PathPoint>> arena_;
-    // The ids the route search reached; its table is kept from one search to the next.
-    tsl::robin_set<int32_t> visited_;
+    void ReleaseArena();
+    // Counts the times any graph let go of its waypoints.
+    static inline uint64_t releases_ = 0;
+    // The lines of `p` as they are now, read again only when something may have changed;
+    // stops before the first nil line or line without an end, and names the fault.
+    const std::vector<PathPoint::Search::LineEnd>& LineEnds(PathPoint& p, const char*& fault);
+    // The route search's arrays, kept from one search to the next. Each waypoint it reaches
+    // gets a slot; waypoints sharing an id share one visited mark, as the visited set is by id.
+    struct Reached {
+        PathPoint* point;
+        uint32_t idSlot;
+    };
+    std::vector<Reached> reached_;
+    std::vector<uint8_t> idSeen_;
+    struct IdSlot {
+        uint64_t search; // the search the slot belongs to; older ones are free
+        uint32_t slot;
+    };
+    tsl::robin_map<int32_t, IdSlot> idSlots_;
+    uint32_t SlotOf(PathPoint& p, uint64_t search);
+
+public:
+    struct OpenWay {
+        int32_t f;
+        uint32_t slot;
+    };
+
+private:
+    // The open list of slots, front (the next to take) first, in a buffer with room on both
+    // sides: an insertion moves the shorter side. Each entry has its waypoint's F beside it, so
+    // the bisection reads no waypoint; a waypoint's F changes only when a shorter way reaches
+    // it, and every copy is then brought along.
+    class OpenWays {
+    public:
+        void Clear();
+        bool Empty() const { return head_ == tail_; }
+        uint32_t Pop();
+        void Insert(uint32_t slot, int32_t f);
+        // Brings every entry of `slot` to its waypoint's new F.
+        void Lower(uint32_t slot, int32_t f);
+
+    private:
+        size_t Size() const { return tail_ - head_; }
+        std::vector<OpenWay> buffer_;
+        size_t head_ = 0;
+        size_t tail_ = 0;
+    };
+    OpenWays open_;
 };

@@ -9,7 +9,7 @@ void PathLineWrap::Register(Lua::LuaRegistrar& R)
     auto c = R.Class<PathLine>("PathLine");
     c.Constructor<PathLine(bool, std::shared_ptr<PathPoint>, std::shared_ptr<PathPoint>)>();
     c.ToString();
-    c.Var<&PathLine::reverse>("reverse");
+    c.Property<&PathLine::Reverse, &PathLine::SetReverse>("reverse");
     c.Property<&PathLine::StartPoint, &PathLine::SetStartPoint>("startPoint");
     c.Property<&PathLine::EndPoint, &PathLine::SetEndPoint>("endPoint");
 }

@@ -22,6 +22,12 @@ constexpr const char* kSlotIds = R"(
 )";
 
 constexpr const char* kGraphSetup = "zq = ZQPath.New(); zq:SetSize(100, 50)";
+// Four waypoints in a row, the first two joined: the ground for the scripts that break things.
+constexpr const char* kBrokenSetup = R"(
+        zq = ZQPath.New(); zq:SetSize(100, 50)
+        for i = 1, 4 do zq:AddPoint(i, i, 0) end
+        zq:AddLine(1, 2, false)
+    )";
 
 const PathScriptCase kGraph[] = {
     {"three waypoints fill three slots, nearest first",
@@ -165,12 +171,66 @@ TEST(ZQPathFromScripts, RefusesBrokenGraphsAndArguments)
         {"a list read past its end", "local x = zq.path[1].PathLineList[1]", "index out of range"},
     };
     PathScript s;
-    ExpectErrors(s, R"(
-        zq = ZQPath.New(); zq:SetSize(100, 50)
-        for i = 1, 4 do zq:AddPoint(i, i, 0) end
-        zq:AddLine(1, 2, false)
-    )",
-        kCases);
+    ExpectErrors(s, kBrokenSetup, kCases);
+}
+
+// What a search reads of the lines is kept between searches; a script's change must still count.
+TEST(ZQPathFromScripts, RoutesFollowChangesMadeBetweenSearches)
+{
+    const PathScriptCase kCases[] = {
+        {"a line's seam flag set after a search",
+            "zq:AddPoint(1, 2, 0); zq:AddPoint(2, 98, 0); zq:AddPoint(3, 98, 10); zq:AddLine(1, 2, false);"
+            "zq:AddLine(2, 3, false); local a = cells(zq:FindPathPointWay(zq.path[1], zq.path[3])) .. ' G=' .. "
+            "zq.path[2].G; zq.path[1].PathLineList[0].reverse = true;"
+            "r = a .. ' ' .. cells(zq:FindPathPointWay(zq.path[1], zq.path[3])) .. ' G=' .. zq.path[2].G",
+            "98,10 98,0 2,0 G=96 98,10 98,0 102,0 G=4"},
+        {"a line led elsewhere after a search",
+            "zq:AddPoint(1, 0, 0); zq:AddPoint(2, 5, 0); zq:AddPoint(3, 9, 0); zq:AddLine(1, 2, false);"
+            "local a = cells(zq:FindPathPointWay(zq.path[1], zq.path[3]));"
+            "zq.path[1].PathLineList[0].endPoint = zq.path[3];"
+            "r = a .. ' ' .. cells(zq:FindPathPointWay(zq.path[1], zq.path[3]))",
+            "none 9,0 0,0"},
+        {"a line put in a list after a search",
+            "zq:AddPoint(1, 0, 0); zq:AddPoint(2, 5, 0); zq:AddPoint(3, 9, 0); zq:AddLine(1, 2, false);"
+            "local a = cells(zq:FindPathPointWay(zq.path[1], zq.path[3]));"
+            "zq.path[1].PathLineList[0] = PathLine.New(false, zq.path[1], zq.path[3]);"
+            "r = a .. ' ' .. cells(zq:FindPathPointWay(zq.path[1], zq.path[3]))",
+            "none 9,0 0,0"},
+        {"a line list swapped after a search",
+            "zq:AddPoint(1, 0, 0); zq:AddPoint(2, 5, 0); zq:AddPoint(3, 9, 0); zq:AddLine(1, 3, false);"
+            "local a = cells(zq:FindPathPointWay(zq.path[1], zq.path[3]));"
+            "zq.path[1].PathLineList = zq.path[2].PathLineList;"
+            "r = a .. ' ' .. cells(zq:FindPathPointWay(zq.path[1], zq.path[3]))",
+            "9,0 0,0 none"},
+        {"a graph cleared and filled again",
+            "zq:AddPoint(1, 0, 0); zq:AddPoint(2, 5, 0); zq:AddLine(1, 2, false);"
+            "local a = cells(zq:FindPathPointWay(zq.path[1], zq.path[2])); zq:ClearPointAndLine();"
+            "zq:AddPoint(1, 0, 0); zq:AddPoint(2, 7, 3); zq:AddLine(1, 2, false);"
+            "r = a .. ' ' .. cells(zq:FindPathPointWay(zq.path[1], zq.path[2]))",
+            "5,0 0,0 7,3 0,0"},
+    };
+    PathScript s;
+    ExpectResults(s, kGraphSetup, kCases);
+
+    const PathScriptCase kDead[] = {
+        {"a line whose end died after a search",
+            "local p = PathPoint.New(9, 50, 0); zq.path[1].PathLineList[0] = PathLine.New(false, zq.path[1], p);"
+            "zq:FindPathPointWay(zq.path[1], zq.path[2]); p = nil; collectgarbage(); collectgarbage();"
+            "zq:FindPathPointWay(zq.path[1], zq.path[2])",
+            "waypoint 1 has a line without an end point"},
+    };
+    ExpectErrors(s, kBrokenSetup, kDead);
+}
+
+// The route between waypoints a and b by id, from both graphs.
+::testing::AssertionResult SameRoute(ZQPath& mine, reference::Graph& theirs, int a, int b)
+{
+    auto got = mine.FindPathPointWay(*mine.path->Find(a), *mine.path->Find(b));
+    auto expected = theirs.Route(theirs.Find(a), theirs.Find(b));
+    if ((got != nullptr) != expected.has_value())
+        return ::testing::AssertionFailure() << "a route on one side only, from " << a << " to " << b;
+    if (got && *got != *expected) return ::testing::AssertionFailure() << "routes differ from " << a << " to " << b;
+    return ::testing::AssertionSuccess();
 }
 
 TEST(ZQPathRoute, AgreesWithTheReferenceOnRandomGraphs)
@@ -202,12 +262,44 @@ TEST(ZQPathRoute, AgreesWithTheReferenceOnRandomGraphs)
             for (int i = 0; i < 5; i++)
                 ASSERT_EQ((*slots)[i] ? (*slots)[i]->id : -1, want[i] ? want[i]->id : -1);
             int a = static_cast<int>(rng() % n), b = static_cast<int>(rng() % n);
-            auto got = mine.FindPathPointWay(*mine.path->Find(a), *mine.path->Find(b));
-            auto expected = theirs.Route(theirs.Find(a), theirs.Find(b));
-            ASSERT_EQ(got != nullptr, expected.has_value());
-            if (got) {
-                EXPECT_EQ(*got, *expected);
+            ASSERT_TRUE(SameRoute(mine, theirs, a, b));
+        }
+    }
+}
+
+// Large charts drawn as the game draws them, some waypoints given again under their ids after
+// their lines were added: long open lists, waypoints lowered while in them, shared ids.
+TEST(ZQPathRoute, AgreesWithTheReferenceOnLargeChartsWithReplacedWaypoints)
+{
+    for (uint32_t seed = 1; seed <= 3; seed++) {
+        std::mt19937 rng(seed);
+        const int w = 2000, h = 1000, n = 1000;
+        ZQPath mine;
+        reference::Graph theirs;
+        mine.SetSize(w, h);
+        theirs.SetSize(w);
+        auto add = [&](int id) {
+            int x = static_cast<int>(rng() % w), y = static_cast<int>(rng() % h);
+            mine.AddPoint(id, x, y);
+            theirs.AddPoint(id, x, y);
+        };
+        for (int id = 0; id < n; id++)
+            add(id);
+        for (int round = 0; round < 2; round++) {
+            for (int k = 0; k < 3 * n; k++) {
+                int a = static_cast<int>(rng() % n), b = static_cast<int>(rng() % n);
+                bool reverse = rng() % 8 == 0;
+                mine.AddLine(a, b, reverse);
+                theirs.AddLine(a, b, reverse);
             }
+            if (round == 0)
+                for (int k = 0; k < n / 20; k++)
+                    add(static_cast<int>(rng() % n));
+        }
+        for (int q = 0; q < 300; q++) {
+            SCOPED_TRACE("seed " + std::to_string(seed) + " query " + std::to_string(q));
+            int a = static_cast<int>(rng() % n), b = static_cast<int>(rng() % n);
+            ASSERT_TRUE(SameRoute(mine, theirs, a, b));
         }
     }
 }

@@ -104,8 +104,11 @@ public:
     void CancelUnpack();
     // The status line's unpack text for a job's progress (0 to 1).
     static std::string ProgressText(double progress);
-    // Deletes the resource folder, after a running unpack job has stopped; refuses a folder that is
-    // empty, relative or the root.
+    // Whether the settings step has set a resource folder that the scene may change: not empty,
+    // absolute and not the root.
+    static bool HasResFolder();
+    // Deletes the resource folder, after a running unpack job has stopped; refuses one that
+    // HasResFolder does not accept.
     static void DeleteResFolder();
     // The progress bar's running fill animation; none before the first.
     const std::shared_ptr<Motion::Tweening::Tween>& fillTween() const { return fillTween_; }

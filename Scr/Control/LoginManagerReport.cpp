@@ -139,9 +139,8 @@ void LoginManager::LogCallback(const std::string& info, const std::string& stack
     const std::string version = Config::ResPath + kVersionFile;
     // Before the settings step has set the resource folder there is none: a file of that name in
     // the working folder is not the scene's to delete.
-    const bool haveResPath = std::filesystem::path(Config::ResPath).is_absolute();
     std::error_code error;
-    if (haveResPath && std::filesystem::is_regular_file(version, error)) {
+    if (HasResFolder() && std::filesystem::is_regular_file(version, error)) {
         Engine::Debug::Log(kDeletingVersion);
         std::filesystem::remove(version, error);
         prefix = kDeletedPrefix;

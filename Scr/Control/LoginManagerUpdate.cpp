@@ -240,12 +240,17 @@ void LoginManager::CancelUnpack()
     if (fillTween_) fillTween_->Kill();
 }
 
-void LoginManager::DeleteResFolder()
+bool LoginManager::HasResFolder()
 {
     const fs::path folder = Config::ResPath;
-    if (Config::ResPath.empty() || !folder.is_absolute() || folder.relative_path().empty() ||
-        folder.lexically_normal().relative_path().empty())
-        throw std::runtime_error(kUnsafeResPath + Config::ResPath);
+    return folder.is_absolute() && !folder.relative_path().empty() &&
+        !folder.lexically_normal().relative_path().empty();
+}
+
+void LoginManager::DeleteResFolder()
+{
+    if (!HasResFolder()) throw std::runtime_error(kUnsafeResPath + Config::ResPath);
+    const fs::path folder = Config::ResPath;
     if (auto login = _instance.lock()) login->CancelUnpack();
     std::error_code error;
     if (fs::exists(folder, error)) fs::remove_all(folder);
